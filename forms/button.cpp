@@ -1,0 +1,53 @@
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "forms/controls.h"
+#include "forms/text_layout.h"
+
+namespace forms {
+
+Button::Button(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (on_click) on_click();
+    });
+    set_back_colour(common::palette::button_face);
+}
+
+void Button::set_back_colour(common::Colour c) {
+    back_ = c;
+    QPalette p = palette();
+    p.setColor(QPalette::Button, to_qcolor(c));
+    setPalette(p);
+    update();
+}
+
+// The bevel comes from the style; the caption wraps over several lines as the
+// old buttons did, keeping its blanks.
+void Button::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = rect().adjusted(4, 2, -4, -2);
+    const QStringList lines = wrap_caption(strip_access_marks(text()), fontMetrics(), area.width(), false);
+    const int line_height = fontMetrics().height();
+    int y = area.top() + (area.height() - line_height * static_cast<int>(lines.size())) / 2;
+    painter.setPen(palette().color(QPalette::ButtonText));
+    for (const QString& line : lines) {
+        painter.drawText(QRect(area.left(), y, area.width(), line_height), Qt::AlignHCenter | Qt::AlignVCenter, line);
+        y += line_height;
+    }
+}
+
+ToggleButton::ToggleButton(QWidget* parent) : Button(parent) {
+    setCheckable(true);
+    disconnect(this, &QPushButton::clicked, this, nullptr);
+    connect(this, &QPushButton::toggled, this, [this] {
+        if (on_click) on_click();
+    });
+}
+
+}  // namespace forms

@@ -1,0 +1,53 @@
+#include <QPainter>
+
+#include "forms/controls.h"
+
+namespace forms {
+
+Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
+
+void Frame::set_back_colour(common::Colour c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, to_qcolor(c));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+Shape::Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque)
+    : QWidget(parent), fill_(fill), border_(border), opaque_(opaque) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::set_top(double twips) { move(x(), twips_to_px(twips)); }
+
+void Shape::set_height(double twips) { resize(width(), std::max(0, twips_to_px(twips))); }
+
+void Shape::set_fill(common::Colour c) {
+    fill_ = c;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (opaque_) painter.fillRect(rect(), to_qcolor(fill_));
+    painter.setPen(to_qcolor(border_));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+Line::Line(QWidget* parent, double x1, double y1, double x2, double y2, common::Colour colour)
+    : QWidget(parent), colour_(colour) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPoint a(twips_to_px(x1), twips_to_px(y1)), b(twips_to_px(x2), twips_to_px(y2));
+    const QRect box = QRect(a, b).normalized().adjusted(0, 0, 1, 1);
+    setGeometry(box);
+    from_ = a - box.topLeft();
+    to_ = b - box.topLeft();
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(to_qcolor(colour_));
+    painter.drawLine(from_, to_);
+}
+
+}  // namespace forms

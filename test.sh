@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test headless.
+# BUILD_DIR and CMAKE_ARGS choose another build (CI uses them for sanitizers).
+set -euo pipefail
+cd "$(dirname "$0")"
+build="${BUILD_DIR:-build}"
+scripts/install-deps.sh
+# shellcheck disable=SC2086
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release ${CMAKE_ARGS:-} >/dev/null
+cmake --build "$build"
+# The windows under test run on Qt's offscreen platform with a large screen.
+unset QT_QPA_PLATFORM
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,23 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "tools/script_driver.h"
+
+// Runs driver scripts in process; every test starts with no window open.
+class DriverTest : public testing::Test {
+protected:
+    void SetUp() override { tools::close_all_windows(); }
+    void TearDown() override { tools::close_all_windows(); }
+
+    // The records the script prints; a fault fails the test.
+    std::string run(const std::string& script) {
+        std::ostringstream out, err;
+        tools::ScriptDriver driver(out, err);
+        std::istringstream in(script);
+        EXPECT_TRUE(driver.run(in)) << err.str();
+        return out.str();
+    }
+};

@@ -1,0 +1,18 @@
+#include <QApplication>
+#include <iostream>
+
+#include "forms/windows.h"
+#include "tools/offscreen_screen.h"
+#include "tools/script_driver.h"
+
+// Reads a script on standard input and prints what it asks for.
+int main(int argc, char** argv) {
+    tools::use_offscreen_screen();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    forms::prepare_application();
+    tools::ScriptDriver driver(std::cout, std::cerr);
+    const bool ok = driver.run(std::cin);
+    tools::close_all_windows();
+    return ok ? 0 : 1;
+}
