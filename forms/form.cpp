@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/key_filter.h"
+#include "common/number_reading.h"
+#include "common/plain_number.h"
+
 namespace forms {
 namespace {
 
@@ -134,6 +138,29 @@ void Form::build(const ControlSpec& s) {
     }
     w->setEnabled(s.enabled);
     w->setVisible(s.visible);
+}
+
+double Form::read_number(const char* field) const { return common::parse_leading_number(text_of(field)); }
+
+std::string Form::text_of(const char* name) const {
+    const QObject* c = find_control(QString::fromLatin1(name));
+    if (!c) missing_control(name);
+    return control_text(c).toStdString();
+}
+
+void Form::show_text(const char* label, const QString& caption) { control<Label>(label).setText(caption); }
+
+void Form::show_pattern(const char* label, common::Result value, std::string_view pattern) {
+    show_text(label, qtext(common::digit_pattern_format(value, pattern, locale_decimal_separator())));
+}
+
+void Form::show_plain(const char* label, double value) {
+    show_text(label, qtext(common::plain_number_text(value, locale_decimal_separator())));
+}
+
+void Form::filter_numeric(std::initializer_list<const char*> fields, std::string_view accepted) {
+    for (const char* f : fields)
+        control<TextBox>(f).on_key_press = [accepted](int& key) { common::numeric_key_filter(accepted, key); };
 }
 
 QObject* Form::find_control(const QString& name) const { return findChild<QObject*>(name); }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/digit_pattern.h"
 #include "forms/canvas.h"
 #include "forms/control_spec.h"
 #include "forms/controls.h"
@@ -38,6 +39,17 @@ public:
         return *found;
     }
     QObject* find_control(const QString& name) const;
+
+    // Field and label helpers of the calculators: a field's (or list's) text
+    // read as a leading number; a result written through a digit pattern or
+    // as plain number text, with the locale's decimal separator.
+    double read_number(const char* field) const;
+    std::string text_of(const char* control) const;
+    void show_text(const char* label, const QString& caption);
+    void show_pattern(const char* label, common::Result value, std::string_view pattern);
+    void show_plain(const char* label, double value);
+    // Each field's typed characters go through the numeric key filter.
+    void filter_numeric(std::initializer_list<const char*> fields, std::string_view accepted);
 
     // Tab order; the first control gets the focus when the window opens.
     void set_tab_order(std::initializer_list<const char*> names);

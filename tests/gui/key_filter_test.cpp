@@ -15,7 +15,7 @@ public:
         : Form({.name = "FormTest", .caption = "test"},
                {{.kind = forms::Kind::TextBox, .name = "Text1", .left = 0, .top = 0, .width = 1500, .height = 400,
                  .caption = "12"}}) {
-        control<forms::TextBox>("Text1").on_key_press = [](int& key) { common::numeric_key_filter(common::kSuiteDigits, key); };
+        filter_numeric({"Text1"}, common::kSuiteDigits);
     }
 };
 
