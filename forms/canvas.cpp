@@ -17,29 +17,29 @@ constexpr double kFarOff = 1.0e6;
 
 bool finite_and_near(double v) { return v > -kFarOff && v < kFarOff; }
 
-// Clips the segment to the box [lo, hi] in both axes (Liang-Barsky); false
-// when nothing of it lies inside.
+// Clips the segment to the square [lo, hi] in both axes (Cohen-Sutherland):
+// an end outside is moved onto the edge it crosses, so a far-off end never
+// reaches the painter. False when nothing of the segment lies inside.
+int outcode(double x, double y, double lo, double hi) {
+    return (x < lo ? 1 : 0) | (x > hi ? 2 : 0) | (y < lo ? 4 : 0) | (y > hi ? 8 : 0);
+}
+
 bool clip_segment(double& x1, double& y1, double& x2, double& y2, double lo, double hi) {
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - lo, hi - x1, y1 - lo, hi - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
+    for (int round = 0; round < 8; ++round) {
+        const int c1 = outcode(x1, y1, lo, hi), c2 = outcode(x2, y2, lo, hi);
+        if ((c1 | c2) == 0) return true;
+        if ((c1 & c2) != 0) return false;
+        const int out = c1 ? c1 : c2;
+        double x, y;
+        if (out & 1) x = lo, y = y1 + (y2 - y1) * ((lo - x1) / (x2 - x1));
+        else if (out & 2) x = hi, y = y1 + (y2 - y1) * ((hi - x1) / (x2 - x1));
+        else if (out & 4) y = lo, x = x1 + (x2 - x1) * ((lo - y1) / (y2 - y1));
+        else y = hi, x = x1 + (x2 - x1) * ((hi - y1) / (y2 - y1));
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        if (out == c1) x1 = x, y1 = y;
+        else x2 = x, y2 = y;
     }
-    const double ox = x1, oy = y1;
-    x1 = ox + t0 * dx;
-    y1 = oy + t0 * dy;
-    x2 = ox + t1 * dx;
-    y2 = oy + t1 * dy;
-    return true;
+    return false;
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "forms/form.h"
+
+namespace {
+
+using forms::Kind;
+
+// One window holding one of each control the windows are built from.
+class Controls : public forms::Form {
+public:
+    Controls()
+        : Form({.name = "FormControls", .caption = "controls"},
+               {{.kind = Kind::CheckBox, .name = "Check1", .left = 0, .top = 0, .width = 1500, .height = 300,
+                 .caption = "&Auto"},
+                {.kind = Kind::ToggleButton, .name = "Check2", .left = 0, .top = 400, .width = 1500, .height = 300,
+                 .caption = "Toggle"},
+                {.kind = Kind::HScroll, .name = "HScroll1", .left = 0, .top = 800, .width = 3000, .height = 255,
+                 .min = 100, .max = 0, .value = 100},
+                {.kind = Kind::ComboList, .name = "Combo1", .left = 0, .top = 1200, .width = 1500, .height = 300,
+                 .items = {"uno", "due"}},
+                {.kind = Kind::Combo, .name = "Combo2", .left = 0, .top = 1600, .width = 1500, .height = 300,
+                 .caption = "SS=0", .items = {"SS=0", "SS=1"}},
+                {.kind = Kind::Timer, .name = "Timer1", .enabled = false, .interval = 10},
+                {.kind = Kind::Label, .name = "Label1", .left = 3000, .top = 0, .width = 1500, .height = 300,
+                 .caption = "label"},
+                {.kind = Kind::Shape, .name = "Shape1", .left = 3000, .top = 600, .width = 1500, .height = 600},
+                {.kind = Kind::TextBox, .name = "Text1", .left = 3000, .top = 1400, .width = 1500, .height = 300,
+                 .max_length = 3}}) {
+        control<forms::CheckBox>("Check1").on_click = [this] { ++check_clicks; };
+        control<forms::ToggleButton>("Check2").on_click = [this] { ++toggle_clicks; };
+        control<forms::ScrollBar>("HScroll1").on_change = [this] { ++scroll_changes; };
+        control<forms::ComboBox>("Combo1").on_click = [this] { ++combo_clicks; };
+        control<forms::Label>("Label1").on_click = [this] { ++label_clicks; };
+        control<forms::Timer>("Timer1").on_timer = [this] {
+            ++ticks;
+            control<forms::Timer>("Timer1").tick();  // a tick inside a tick does not re-enter
+        };
+    }
+    void Form_MouseDown(int button, int, double x, double y) override {
+        ++window_presses;
+        last_button = button;
+        last_x = x;
+        last_y = y;
+    }
+    int check_clicks = 0, toggle_clicks = 0, scroll_changes = 0, combo_clicks = 0, label_clicks = 0, ticks = 0;
+    int window_presses = 0, last_button = 0;
+    double last_x = 0, last_y = 0;
+};
+
+void click_at(QWidget* window, QPoint at) {
+    QWidget* target = window->childAt(at);
+    if (!target) target = window;
+    const QPointF local = target->mapFrom(window, at);
+    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+class FormsControls : public testing::Test {
+protected:
+    Controls form;
+    void SetUp() override {
+        form.resize(1000, 700);
+        form.show();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(FormsControls, SettingAValueRunsTheHandlerOnlyWhenItChanges) {
+    auto& check = form.control<forms::CheckBox>("Check1");
+    check.set_value(1);
+    check.set_value(1);
+    EXPECT_EQ(form.check_clicks, 1);
+    check.set_value(0);
+    EXPECT_EQ(form.check_clicks, 2);
+    auto& toggle = form.control<forms::ToggleButton>("Check2");
+    toggle.set_value(1);
+    toggle.set_value(1);
+    EXPECT_EQ(form.toggle_clicks, 1);
+    EXPECT_EQ(toggle.value(), 1);
+}
+
+TEST_F(FormsControls, AScrollBarsMinimumMayExceedItsMaximum) {
+    auto& bar = form.control<forms::ScrollBar>("HScroll1");
+    EXPECT_EQ(bar.value(), 100);
+    EXPECT_EQ(bar.QScrollBar::value(), 0);  // the left end of the bar
+    bar.set_value(30);
+    EXPECT_EQ(bar.value(), 30);
+    EXPECT_EQ(form.scroll_changes, 1);
+    bar.set_value(30);
+    EXPECT_EQ(form.scroll_changes, 1);
+    bar.set_value(-5);
+    EXPECT_EQ(bar.value(), 0);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(bar.value(), 1);
+}
+
+TEST_F(FormsControls, ListsStartEmptyAndEveryChoiceRaisesItsClick) {
+    auto& list = form.control<forms::ComboBox>("Combo1");
+    EXPECT_EQ(list.text(), "");
+    list.choose(1);
+    list.choose(1);
+    EXPECT_EQ(list.text(), "due");
+    EXPECT_EQ(form.combo_clicks, 2);
+
+    auto& editable = form.control<forms::ComboBox>("Combo2");
+    EXPECT_EQ(editable.text(), "SS=0");
+    editable.lineEdit()->setText("ss=1");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(editable.lineEdit(), &enter);
+    EXPECT_EQ(editable.count(), 2);  // typed text is never inserted
+    EXPECT_EQ(editable.text(), "ss=1");  // nor completed to a matching item
+}
+
+TEST_F(FormsControls, ATickNeverReentersItsHandler) {
+    form.control<forms::Timer>("Timer1").tick();
+    EXPECT_EQ(form.ticks, 1);
+}
+
+TEST_F(FormsControls, PressesOnLabelsGoToTheLabelAndOnShapesToTheWindow) {
+    click_at(&form, forms::twips_rect(3000, 0, 1500, 300).center());
+    EXPECT_EQ(form.label_clicks, 1);
+    EXPECT_EQ(form.window_presses, 0);
+    click_at(&form, forms::twips_rect(3000, 600, 1500, 600).center());
+    EXPECT_EQ(form.window_presses, 1);
+    EXPECT_EQ(form.last_button, 1);
+    EXPECT_NEAR(form.last_x, 3750, 15);
+    EXPECT_NEAR(form.last_y, 900, 15);
+}
+
+TEST_F(FormsControls, AccessKeysAndMaximumLength) {
+    EXPECT_EQ(form.control<forms::CheckBox>("Check1").shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
+    auto& box = form.control<forms::TextBox>("Text1");
+    box.setFocus();
+    for (char c : std::string("12345")) {
+        QKeyEvent key(QEvent::KeyPress, c, Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(&box, &key);
+    }
+    EXPECT_EQ(box.text(), "123");
+}
+
+TEST_F(FormsControls, TheSurfaceKeepsWhatWasDrawnWhenCovered) {
+    forms::Canvas& canvas = form.canvas();
+    canvas.line(0, 0, 3000, 3000, common::palette::red);
+    canvas.point(150, 1500, common::palette::blue);
+    canvas.circle(1500, 1500, 300);
+    const QImage before = canvas.snapshot();
+    form.hide();
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(canvas.snapshot(), before);
+    EXPECT_EQ(before.pixelColor(10, 100), QColor(0, 0, 255));
+}
+
+TEST_F(FormsControls, NonFiniteAndFarCoordinatesDrawNothingAndNeverCrash) {
+    forms::Canvas& canvas = form.canvas();
+    canvas.clear();
+    const QImage blank = canvas.snapshot();
+    const float inf = INFINITY, nan = NAN;
+    canvas.point(nan, 10);
+    canvas.point(inf, -inf);
+    canvas.point(-1, 1e30f);
+    canvas.line(nan, 0, 100, 100);
+    canvas.line(-inf, 0, inf, 0);
+    canvas.circle(100, 100, inf);
+    canvas.circle(nan, 100, 10);
+    EXPECT_EQ(canvas.snapshot(), blank);
+    canvas.line(-1e30f, 150, 1e30f, 150, common::palette::red);  // far ends, drawn across the surface
+    EXPECT_EQ(canvas.snapshot().pixelColor(5, 10), QColor(255, 0, 0));
+}
+
+TEST_F(FormsControls, TextGoesLineByLineFromTheTopLeftCorner) {
+    forms::Canvas& canvas = form.canvas();
+    canvas.set_recording(true);
+    canvas.clear();
+    canvas.print("uno");
+    canvas.print("due");
+    ASSERT_EQ(canvas.recorded().size(), 2u);
+    EXPECT_EQ(canvas.recorded()[0].a, 0);
+    EXPECT_EQ(canvas.recorded()[0].b, 0);
+    EXPECT_GT(canvas.recorded()[1].b, 0);
+    EXPECT_EQ(canvas.recorded()[1].text, "due");
+    EXPECT_NEAR(canvas.text_y(), 2 * canvas.text_height(), 1e-9);
+    canvas.clear();
+    EXPECT_EQ(canvas.text_y(), 0);
+    EXPECT_TRUE(canvas.recorded().empty());
+}
+
+}  // namespace
