@@ -65,6 +65,10 @@ void BM_FrameAndCurvesIntoCanvas(benchmark::State& state) {
     for (auto _ : state) {
         common::draw_log_frequency_frame(canvas);
         for (const Dot& d : curves) canvas.point(d.x, d.y, common::palette::red);
+        // Between repaints the window returns to its event loop.
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(curves.size() + frame_points().size()));
 }

@@ -81,20 +81,21 @@ void Canvas::bind_pixels() {
 
 // What was drawn reaches the screen once the handler returns. A handler that
 // keeps drawing for longer than a frame shows its work at frame rate.
-void Canvas::post_flush() {
-    flush_posted_ = true;
-    since_flush_.restart();
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            flush_posted_ = false;
-            update();
-        },
-        Qt::QueuedConnection);
-}
-
-void Canvas::flush_if_due() {
-    drawn_since_check_ = 0;
+void Canvas::check_flush() {
+    until_check_ = 4096;
+    if (!flush_posted_) {
+        flush_posted_ = true;
+        since_flush_.restart();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                flush_posted_ = false;
+                until_check_ = 0;
+                update();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (since_flush_.elapsed() < 16 || !isVisible()) return;
     repaint();
     since_flush_.restart();
@@ -106,14 +107,6 @@ void Canvas::do_clear() {
     text_x_ = text_y_ = 0;
     recorded_.clear();
     drew();
-}
-
-void Canvas::do_point(float x, float y, common::Colour c) {
-    if (recording_ || c >= 0x80000000u) [[unlikely]] {
-        point_resolved(x, y, resolve(c));
-        return;
-    }
-    plot(x, y, c);
 }
 
 void Canvas::point_resolved(float x, float y, common::Colour rgb) {

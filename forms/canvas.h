@@ -58,10 +58,18 @@ public:
     std::function<void(int button, int shift, double x, double y)> on_mouse_up;
 
 protected:
-    void do_clear() override;
-    void do_point(float x, float y, common::Colour c) override;
-    void do_line(float x1, float y1, float x2, float y2, common::Colour c) override;
-    void do_circle(float x, float y, float r, common::Colour c) override;
+    void do_clear() final;
+    // Inline and final, so that a window's own plotting loop writes its
+    // pixels without a call per point.
+    void do_point(float x, float y, common::Colour c) final {
+        if (recording_ || c >= 0x80000000u) [[unlikely]] {
+            point_resolved(x, y, resolve(c));
+            return;
+        }
+        plot(x, y, c);
+    }
+    void do_line(float x1, float y1, float x2, float y2, common::Colour c) final;
+    void do_circle(float x, float y, float r, common::Colour c) final;
 
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -72,12 +80,12 @@ private:
     common::Colour resolve(common::Colour c) const {
         return common::resolve_system_colour(c == common::palette::foreground ? fore_ : c);
     }
+    // Every primitive counts down; the first after a flush posts the next
+    // one, and every 4096th looks at the clock.
     void drew() {
-        if (!flush_posted_) post_flush();
-        if (++drawn_since_check_ >= 4096) flush_if_due();
+        if (--until_check_ <= 0) [[unlikely]] check_flush();
     }
-    void flush_if_due();
-    void post_flush();
+    void check_flush();
     // A point of a plain colour straight into its nearest pixel; the
     // comparisons also turn away NaN.
     void plot(float x, float y, common::Colour rgb) {
@@ -103,7 +111,7 @@ private:
     double text_x_ = 0, text_y_ = 0;
     bool recording_ = false;
     std::vector<Primitive> recorded_;
-    unsigned drawn_since_check_ = 0;
+    int until_check_ = 0;
     bool flush_posted_ = false;
     QElapsedTimer since_flush_;
 };
