@@ -1,0 +1,27 @@
+#include "suite/doppler/half_panel_graph.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "common/frames.h"
+
+namespace suite {
+
+void draw_half_panel_graph(common::Surface& s) {
+    common::draw_dot_grid(s, 500, 6000, common::kHalfPanel);
+    s.line(500, 6000, 500, 8240);
+    s.line(500, 8240, 3880, 8240);
+}
+
+namespace {
+
+bool fits_single_precision(double v) { return std::fabs(v) <= FLT_MAX; }  // false for NaN too
+
+}  // namespace
+
+void plot_curve_point(common::Surface& s, double x, double y) {
+    if (fits_single_precision(x) && fits_single_precision(y))
+        s.point(static_cast<float>(x), static_cast<float>(y), common::palette::blue);
+}
+
+}  // namespace suite
