@@ -31,15 +31,8 @@ void Button::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = rect().adjusted(4, 2, -4, -2);
-    const QStringList lines = wrap_caption(strip_access_marks(text()), fontMetrics(), area.width(), false);
-    const int line_height = fontMetrics().height();
-    int y = area.top() + (area.height() - line_height * static_cast<int>(lines.size())) / 2;
     painter.setPen(palette().color(QPalette::ButtonText));
-    for (const QString& line : lines) {
-        painter.drawText(QRect(area.left(), y, area.width(), line_height), Qt::AlignHCenter | Qt::AlignVCenter, line);
-        y += line_height;
-    }
+    draw_wrapped_caption(painter, strip_access_marks(text()), rect().adjusted(4, 2, -4, -2), Qt::AlignHCenter);
 }
 
 ToggleButton::ToggleButton(QWidget* parent) : Button(parent) {

@@ -92,6 +92,9 @@ public:
     void set_value(int v) { setChecked(v != 0); }
     void set_back_colour(common::Colour c);
     std::function<void()> on_click;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 class ToggleButton : public Button {

@@ -56,6 +56,17 @@ QStringList wrap_caption(const QString& text, const QFontMetrics& metrics, int w
     return lines;
 }
 
+void draw_wrapped_caption(QPainter& painter, const QString& caption, const QRect& area, Qt::Alignment horizontal) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QStringList lines = wrap_caption(caption, metrics, area.width(), false);
+    const int line_height = metrics.height();
+    int y = area.top() + (area.height() - line_height * static_cast<int>(lines.size())) / 2;
+    for (const QString& line : lines) {
+        painter.drawText(QRect(area.left(), y, area.width(), line_height), horizontal | Qt::AlignVCenter, line);
+        y += line_height;
+    }
+}
+
 QString strip_access_marks(const QString& caption) {
     QString out;
     for (qsizetype i = 0; i < caption.size(); ++i) {

@@ -28,4 +28,13 @@ TEST(SteppedLoop, EndsWhenTheCounterStopsMoving) {
     EXPECT_EQ(count(0, HUGE_VAL, 1e308), 2);
 }
 
+TEST(SteppedLoop, ABodyReturningFalseEndsIt) {
+    int n = 0;
+    common::stepped_loop(0, 10, 1, [&](double v) {
+        ++n;
+        return v < 3;
+    });
+    EXPECT_EQ(n, 4);
+}
+
 }  // namespace
