@@ -1,5 +1,6 @@
 #include "common/correlation_curves.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "common/correlation.h"
@@ -141,9 +142,9 @@ void plot_correlation_curve(CorrelationCurve curve, const CorrelationValues& v, 
 std::optional<float> clipped_output_deviation(double rc, double f1, double f2) {
     const double spread = 6.0 / 7 * 4 * rc * (f2 - f1);
     if (!(spread > 0)) return std::nullopt;
-    const float sigma = static_cast<float>(2 / 3.14 / std::sqrt(spread));
-    if (!std::isfinite(sigma)) return std::nullopt;
-    return sigma;
+    const double sigma = 2 / 3.14 / std::sqrt(spread);
+    if (!(sigma <= FLT_MAX)) return std::nullopt;
+    return static_cast<float>(sigma);
 }
 
 float noise_thousandths(float u) { return static_cast<float>((whole_part(u * 2001.0) - 1000) / 1000); }

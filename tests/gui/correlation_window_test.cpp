@@ -127,6 +127,17 @@ TEST_F(CorrelationWindowTest, EachSetUpCaptionsItsBoxes) {
     }
 }
 
+// Choosing the process already shown repeats its set-up in full; the stored
+// values stay.
+TEST_F(CorrelationWindowTest, ChoosingTheSameProcessAgainEmptiesTheBoxesAgain) {
+    run("program corralgo\n");
+    validate("Form1", "ANAL. C = f(F,tc)", {"1000", "1000", "500"});
+    run("click Form1.Command1\ntype Form1.txtdigits2 5\nchoose Form1.Combo1 ANAL. C = f(F,tc)\n");
+    EXPECT_EQ(window("Form1").text_of("txtdigits2"), "");
+    EXPECT_EQ(points_in("Form1", common::palette::blue), 0);
+    EXPECT_EQ(correlation::workbench_values().fondoscala, 1000);
+}
+
 TEST_F(CorrelationWindowTest, TheSuiteBearingItemNamesItsAnglesOtherwise) {
     run("program ondavera\nopen Form12\nchoose Form12.Combo1 ANAL. C = f(F,a°,d)\n");
     EXPECT_EQ(run("print Form12.Label1\nprint Form12.Label3\nprint Form12.Label4\nprint Form12.Label5\nprint Form12.Label10\n"),

@@ -179,6 +179,8 @@ TEST_F(CorrelationCurves, GuardsAndUndefinedFormulasDrawNothing) {
         {Curve::AnalogLowPass, {.frequenza = 1000}, "full scale 0"},
         {Curve::ClippedLowPass, {.frequenza = 1000}, "full scale 0"},
         {Curve::ClippedBandQuadrature, with(band_example(), &CorrelationValues::fondoscala, 0), "full scale 0"},
+        {Curve::AnalogBand, with(band_example(), &CorrelationValues::fondoscala, 0), "full scale 0"},
+        {Curve::ClippedBand, with(band_example(), &CorrelationValues::fondoscala, 0), "full scale 0"},
         {Curve::ClippedBandNoisy, with(noisy, &CorrelationValues::fondoscala, 0), "full scale 0"},
         {Curve::AnalogBand, with(band_example(), &CorrelationValues::frequenza2, 0), "F2 0"},
         {Curve::ClippedBand, with(band_example(), &CorrelationValues::frequenza2, 0), "F2 0"},
