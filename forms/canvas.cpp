@@ -181,13 +181,16 @@ void Canvas::paintEvent(QPaintEvent* e) {
     painter.drawImage(e->rect().topLeft(), image_, e->rect());
 }
 
-// The image only grows, keeping what was drawn; growth asks the window to
-// repaint its own figure.
+// The image only grows, keeping what was drawn and laying the background
+// picture under the new area; growth asks the window to repaint its own figure.
 void Canvas::resizeEvent(QResizeEvent*) {
     if (width() <= image_.width() && height() <= image_.height()) return;
     QImage grown(std::max(width(), image_.width()), std::max(height(), image_.height()), QImage::Format_RGB32);
     grown.fill(to_qcolor(back_));
-    QPainter(&grown).drawImage(0, 0, image_);
+    QPainter painter(&grown);
+    if (!background_.isNull()) painter.drawImage(0, 0, background_);
+    painter.drawImage(0, 0, image_);
+    painter.end();
     image_ = std::move(grown);
     bind_pixels();
     if (on_grow) on_grow();

@@ -1,0 +1,67 @@
+#include "suite/pages/algorithm_selector.h"
+
+#include "forms/windows.h"
+#include "suite/pages/formula_pages.h"
+#include "suite/start/emblem.h"
+
+namespace suite {
+namespace {
+
+// The caption of the button of each formula page, in the pages' order.
+constexpr std::array<std::string_view, kFormulaPages.size()> kCaptions{{
+    "Le equazioni del sonar       (funzione passiva-funzione attiva)",
+    "Algoritmo di alcolo del  TS di bersagli   di riferimento.",
+    "Algoritmo di calcolo  del DT",
+    "Algoritmi di calcolo direttività basi rettilinee",
+    "Algoritmo di calcolo per basi circolari",
+    "Algoritmi generali per il sonar",
+    "Algoritmi per il calcolo delle funzioni di correlazione principali",
+    "Algoritmi per il calcolo delle funzioni di correlazione analogiche",
+    "Algoritmi per il calcolo delle funzioni di correlazione digitali",
+    "Algoritmi per il calcolo di funzioni di correlazione particolari",
+    "Algoritmi di calcolo del coefficiente di correlazione",
+}};
+
+// Buttons stand in columns of six, 1200 twips apart, from the top left.
+constexpr int kPerColumn = 6;
+constexpr double kColumnStep = 3480, kRowStep = 1200, kFirstTop = 1080;
+
+constexpr std::array<const char*, kFormulaPages.size()> kButtons{
+    "Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
+    "Command7", "Command8", "Command9", "Command10", "Command11",
+};
+
+const forms::FormSpec kSpec{.name = "Form18", .caption = "Algoritmi di acustica subacquea"};
+
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list = [] {
+        std::vector<forms::ControlSpec> c{
+            {.kind = forms::Kind::Label, .name = "Label1", .left = 0, .top = 240, .width = 9375, .height = 495,
+             .caption = " SELEZIONARE IL TIPO DI ALGORITMO CLICCANDO SUL PULSANTE",
+             .font = forms::FontSpec{.points = 12, .bold = true}, .fore = common::palette::menu_text, .border = true},
+            {.kind = forms::Kind::Picture, .name = "Picture2", .left = 9600, .top = 0, .width = 2295, .height = 1095,
+             .picture = emblem},
+            {.kind = forms::Kind::Timer, .name = "Timer1", .left = 8640, .top = 4440, .interval = 1},
+        };
+        for (std::size_t i = 0; i < kCaptions.size(); ++i)
+            c.push_back({.kind = forms::Kind::Button, .name = kButtons[i],
+                         .left = static_cast<double>(i / kPerColumn) * kColumnStep,
+                         .top = kFirstTop + static_cast<double>(i % kPerColumn) * kRowStep, .width = 2655,
+                         .height = 855, .caption = kCaptions[i], .font = forms::FontSpec{.points = 8.25, .bold = true}});
+        return c;
+    }();
+    return list;
+}
+
+}  // namespace
+
+AlgorithmSelector::AlgorithmSelector() : Form(kSpec, controls()) {
+    for (std::size_t i = 0; i < kFormulaPages.size(); ++i) {
+        const char* page = kFormulaPages[i].name;
+        control<forms::Button>(kButtons[i]).on_click = [page] { forms::open_window(page); };
+    }
+}
+
+FORMS_WINDOW("ondavera", "Form18", AlgorithmSelector);
+
+}  // namespace suite
