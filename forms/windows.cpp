@@ -44,6 +44,13 @@ bool has_window(const std::string& program, const std::string& name) {
     return registry().factories.count({program, name}) != 0;
 }
 
+std::vector<std::string> window_names(const std::string& program) {
+    std::vector<std::string> names;
+    for (const auto& [key, make] : registry().factories)
+        if (key.first == program) names.push_back(key.second);
+    return names;
+}
+
 void set_current_program(const std::string& program) { registry().current = program; }
 
 const std::string& current_program() { return registry().current; }

@@ -16,6 +16,7 @@ bool register_program(const char* program, const char* start_window);
 std::vector<std::string> program_names();
 bool has_program(const std::string& program);
 bool has_window(const std::string& program, const std::string& name);
+std::vector<std::string> window_names(const std::string& program);
 
 // The program whose windows open_window opens.
 void set_current_program(const std::string& program);
