@@ -6,6 +6,7 @@
 
 #include "forms/controls.h"
 #include "forms/units.h"
+#include "forms/vector_state.h"
 
 namespace forms {
 namespace {
@@ -98,6 +99,7 @@ void Canvas::check_flush() {
     }
     if (since_flush_.elapsed() < 16 || !isVisible()) return;
     repaint();
+    clear_wide_vector_state();
     since_flush_.restart();
 }
 

@@ -28,6 +28,10 @@ class Canvas : public QWidget, public common::Surface {
 public:
     explicit Canvas(QWidget* form);
 
+    // A point drawn through the Canvas itself binds to the inline plotting
+    // below; GCC does not devirtualize the call through Surface::point.
+    void point(float x, float y, common::Colour c = common::palette::foreground) { do_point(x, y, c); }
+
     void set_fore_colour(common::Colour c) { fore_ = c; }
     common::Colour fore_colour() const { return fore_; }
     void set_back_colour(common::Colour c);

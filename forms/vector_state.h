@@ -1,0 +1,12 @@
+#pragma once
+
+namespace forms {
+
+// Qt's wide (AVX) fill routines, used whenever an image or a widget is
+// filled, can return with the upper halves of the vector registers in use.
+// Until they are cleared, every SSE instruction of the program and of the
+// maths library runs slower (the sea-noise curves' logarithms and powers took
+// 1.6 times as long). A heavy plotting loop clears them before it starts.
+void clear_wide_vector_state();
+
+}  // namespace forms
