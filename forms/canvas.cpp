@@ -81,11 +81,13 @@ void Canvas::bind_pixels() {
 }
 
 // What was drawn reaches the screen once the handler returns. A handler that
-// keeps drawing for longer than a frame shows its work at frame rate.
+// keeps drawing for longer than two frames shows its work at frame rate from
+// then on; one that ends within two frames is not slowed by a flush.
 void Canvas::check_flush() {
     until_check_ = 4096;
     if (!flush_posted_) {
         flush_posted_ = true;
+        flush_after_ms_ = 33;
         since_flush_.restart();
         QMetaObject::invokeMethod(
             this,
@@ -97,9 +99,10 @@ void Canvas::check_flush() {
             Qt::QueuedConnection);
         return;
     }
-    if (since_flush_.elapsed() < 16 || !isVisible()) return;
+    if (since_flush_.elapsed() < flush_after_ms_ || !isVisible()) return;
     repaint();
     clear_wide_vector_state();
+    flush_after_ms_ = 16;
     since_flush_.restart();
 }
 

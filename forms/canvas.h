@@ -117,6 +117,7 @@ private:
     std::vector<Primitive> recorded_;
     int until_check_ = 0;
     bool flush_posted_ = false;
+    int flush_after_ms_ = 33;
     QElapsedTimer since_flush_;
 };
 
