@@ -5,9 +5,9 @@
 
 namespace correlation {
 
-CorrelationWindow::CorrelationWindow(const forms::FormSpec& spec, const std::vector<forms::ControlSpec>& controls,
+CorrelationWindow::CorrelationWindow(const forms::FormSpec& description, const std::vector<forms::ControlSpec>& controls,
                                      std::span<const ProcessRow> processes, int boxes, common::CorrelationValues& values)
-    : Form(spec, controls), processes_(processes), boxes_(boxes), values_(values) {
+    : Form(description, controls), processes_(processes), boxes_(boxes), values_(values) {
     for (int i = 0; i < boxes_; ++i) filter_numeric({kBoxes[i]}, common::kCorrelationDigits);
     filter_numeric({"txtdigits7"}, common::kCorrelationDigits);
     control<forms::ComboBox>("Combo1").on_click = [this] { Combo1_Click(); };

@@ -19,7 +19,7 @@ public:
     void Form_Paint() override;
 
 protected:
-    CorrelationWindow(const forms::FormSpec& spec, const std::vector<forms::ControlSpec>& controls,
+    CorrelationWindow(const forms::FormSpec& description, const std::vector<forms::ControlSpec>& controls,
                       std::span<const ProcessRow> processes, int boxes, common::CorrelationValues& values);
 
 private:

@@ -35,7 +35,7 @@ private:
 class Label : public QWidget {
     Q_OBJECT
 public:
-    Label(QWidget* parent, const ControlSpec& spec);
+    Label(QWidget* parent, const ControlSpec& description);
     QString text() const { return caption_; }
     void setText(const QString& caption);
     void set_fore_colour(common::Colour c);

@@ -22,12 +22,12 @@ void apply_colours(QWidget* w, common::Colour fore, common::Colour back) {
 
 }  // namespace
 
-Form::Form(const FormSpec& spec, const std::vector<ControlSpec>& controls) {
-    setObjectName(QString::fromLatin1(spec.name));
-    setWindowTitle(qtext(spec.caption));
-    setFont(make_font(spec.font));
-    if (spec.icon) setWindowIcon(QIcon(QPixmap::fromImage(spec.icon())));
-    const common::Colour back = spec.back == kDefaultColour ? common::palette::button_face : spec.back;
+Form::Form(const FormSpec& description, const std::vector<ControlSpec>& controls) {
+    setObjectName(QString::fromLatin1(description.name));
+    setWindowTitle(qtext(description.caption));
+    setFont(make_font(description.font));
+    if (description.icon) setWindowIcon(QIcon(QPixmap::fromImage(description.icon())));
+    const common::Colour back = description.back == kDefaultColour ? common::palette::button_face : description.back;
     QPalette p = palette();
     p.setColor(QPalette::Window, to_qcolor(back));
     setPalette(p);
@@ -35,8 +35,8 @@ Form::Form(const FormSpec& spec, const std::vector<ControlSpec>& controls) {
     canvas_ = new Canvas(this);
     canvas_->setObjectName(QStringLiteral("canvas"));
     canvas_->set_back_colour(back);
-    canvas_->set_fore_colour(spec.fore == kDefaultColour ? common::palette::button_text : spec.fore);
-    if (spec.background) canvas_->set_background_picture(spec.background());
+    canvas_->set_fore_colour(description.fore == kDefaultColour ? common::palette::button_text : description.fore);
+    if (description.background) canvas_->set_background_picture(description.background());
     canvas_->on_grow = [this] { schedule_paint(); };
     canvas_->on_mouse_down = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     canvas_->on_mouse_up = [this](int b, int s, double x, double y) { Form_MouseUp(b, s, x, y); };

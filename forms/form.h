@@ -26,7 +26,7 @@ struct FormSpec {
 class Form : public QWidget {
     Q_OBJECT
 public:
-    Form(const FormSpec& spec, const std::vector<ControlSpec>& controls);
+    Form(const FormSpec& description, const std::vector<ControlSpec>& controls);
 
     Canvas& canvas() { return *canvas_; }
 
@@ -65,7 +65,7 @@ protected:
 
 private:
     [[noreturn]] void missing_control(const char* name) const;
-    void build(const ControlSpec& spec);
+    void build(const ControlSpec& description);
     void schedule_paint();
 
     Canvas* canvas_;

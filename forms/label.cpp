@@ -6,15 +6,15 @@
 
 namespace forms {
 
-Label::Label(QWidget* parent, const ControlSpec& spec)
+Label::Label(QWidget* parent, const ControlSpec& description)
     : QWidget(parent),
-      fore_(spec.fore == kDefaultColour ? common::palette::button_text : spec.fore),
-      back_(spec.back == kDefaultColour ? common::palette::button_face : spec.back),
-      border_(spec.border),
-      transparent_(spec.transparent),
-      word_wrap_(spec.word_wrap),
-      auto_size_(spec.auto_size),
-      align_(spec.align) {}
+      fore_(description.fore == kDefaultColour ? common::palette::button_text : description.fore),
+      back_(description.back == kDefaultColour ? common::palette::button_face : description.back),
+      border_(description.border),
+      transparent_(description.transparent),
+      word_wrap_(description.word_wrap),
+      auto_size_(description.auto_size),
+      align_(description.align) {}
 
 void Label::setText(const QString& caption) {
     if (caption == caption_) return;

@@ -32,12 +32,12 @@ common::Colour from_qcolor(const QColor& c) {
            (static_cast<common::Colour>(c.blue()) << 16);
 }
 
-QFont make_font(const FontSpec& spec) {
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+QFont make_font(const FontSpec& description) {
+    QFont font(QString::fromLatin1(description.family));
+    font.setPointSizeF(description.points);
+    font.setBold(description.bold);
+    font.setItalic(description.italic);
+    font.setUnderline(description.underline);
     return font;
 }
 

@@ -30,7 +30,7 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
 };
-QFont make_font(const FontSpec& spec);
+QFont make_font(const FontSpec& description);
 
 // Registers the fallbacks for the font families the windows name.
 void install_font_substitutions();

@@ -58,8 +58,8 @@ GraphPoint graph_point(double theta_deg, double r) {
 
 }  // namespace
 
-PatternWindow::PatternWindow(const forms::FormSpec& spec, const PatternLayout& layout)
-    : Form(spec, pattern_controls(layout)) {
+PatternWindow::PatternWindow(const forms::FormSpec& description, const PatternLayout& layout)
+    : Form(description, pattern_controls(layout)) {
     filter_numeric({"Text1", "Text2"}, common::kSuiteDigits);
     control<forms::Button>("Command1").on_click = [this] { dircalc(); };
 }

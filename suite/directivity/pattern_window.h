@@ -29,7 +29,7 @@ struct PatternLayout {
 class PatternWindow : public forms::Form {
     Q_OBJECT
 protected:
-    PatternWindow(const forms::FormSpec& spec, const PatternLayout& layout);
+    PatternWindow(const forms::FormSpec& description, const PatternLayout& layout);
 
     virtual void dircalc() = 0;
     // Repaint: the grid panel and the axes, nothing else, without clearing.

@@ -44,9 +44,9 @@ QImage picture() {
 
 template <std::size_t I>
 forms::Form* make_page() {
-    static const forms::FormSpec spec{.name = kFormulaPages[I].name, .caption = kFormulaPages[I].caption,
+    static const forms::FormSpec description{.name = kFormulaPages[I].name, .caption = kFormulaPages[I].caption,
                                       .background = picture<I>};
-    return new forms::Form(spec, {});
+    return new forms::Form(description, {});
 }
 
 template <std::size_t... I>
