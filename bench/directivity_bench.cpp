@@ -15,12 +15,10 @@ void BM_CircularPistonPattern(benchmark::State& state, double f, double d) {
         benchmark::DoNotOptimize(pattern);
     }
 }
-// The worked example, through the interpolated integral.
+// The worked example, and a wide aperture: every angle sums its 3141 terms,
+// so both take the same time.
 BENCHMARK_CAPTURE(BM_CircularPistonPattern, worked_example, 10.0, 0.5)->Unit(benchmark::kMillisecond);
-// The widest aperture still interpolated.
-BENCHMARK_CAPTURE(BM_CircularPistonPattern, widest_interpolated, 100.0, 2.5)->Unit(benchmark::kMillisecond);
-// Wider still: every angle sums its 3141 terms.
-BENCHMARK_CAPTURE(BM_CircularPistonPattern, summed, 100.0, 3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CircularPistonPattern, wide_aperture, 100.0, 3.0)->Unit(benchmark::kMillisecond);
 
 // The line base: 1000 values of sin u / u.
 void BM_ContinuousLinePattern(benchmark::State& state) {

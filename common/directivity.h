@@ -21,8 +21,6 @@ double continuous_line_pattern(double length_m, double wavelength_m, double thet
 // x = ((D·3.14159)/λ)·sin((θ·3.14159)/180) inside J1, the rectangle-rule
 // integral, and the same x grouped as ((D·3.14159)/λ)·sin(θ·(3.14159/180))
 // as divisor. Near the axis the integral makes it slightly more than 1.
-// Where that takes fewer sums, J1 comes from an interpolant of the rectangle
-// rule built once for all angles, within 2e-14 of the sum term by term.
 std::function<double(double theta_deg)> circular_piston_pattern(double diameter_m, double wavelength_m);
 
 struct PatternPoint {

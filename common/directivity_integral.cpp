@@ -73,18 +73,13 @@ inline double cosine(double a) {
     return std::bit_cast<double>(std::bit_cast<std::uint64_t>(sin_r) ^ (n_even << 63));
 }
 
-// The terms in one vector loop, then their sum over eight running partial
-// sums, which also keeps the additions from waiting on each other.
+// The terms in one vector loop, then their sum in the order of the
+// abscissae, as the rectangle rule adds them.
 WIDEST_VECTORS double sum_of_terms(const double* t, const double* sin_t, std::size_t n, double x) {
     const auto terms = std::make_unique_for_overwrite<double[]>(n);
     for (std::size_t k = 0; k < n; ++k) terms[k] = term(cosine(t[k] - x * sin_t[k]));
-    double partial[8] = {};
-    std::size_t k = 0;
-    for (; k + 8 <= n; k += 8)
-        for (std::size_t j = 0; j < 8; ++j) partial[j] += terms[k + j];
     double s = 0;
-    for (; k < n; ++k) s += terms[k];
-    for (double p : partial) s += p;
+    for (std::size_t k = 0; k < n; ++k) s += terms[k];
     return s;
 }
 

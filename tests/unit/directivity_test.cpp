@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "common/chebyshev_interpolant.h"
 #include "common/directivity.h"
 #include "common/directivity_integral.h"
 #include "common/sound.h"
@@ -43,20 +42,14 @@ TEST(RectangleRuleJ1, AgreesWithTheTermByTermSum) {
     int abscissae = 0;
     common::stepped_loop(0.0, 3.14, 0.001, [&](double) { ++abscissae; });
     EXPECT_EQ(abscissae, 3141);
-    // Across the vector path, its reach and the library path past it.
+    // Across the vector path, its reach and the library path past it: the
+    // same additions in the same order, so only the cosines' last bits differ.
     for (double x : {0.0, 1e-300, 0.5, -0.5, 1.0, 2.0533, 3.8317, 10.266, -7.3, 150.0, 5.2e4, -1.59e6, 1.7e6, 1e140}) {
         SCOPED_TRACE(x);
-        EXPECT_NEAR(common::j1_by_rectangles(x), j1_term_by_term(x), 1e-14);
+        EXPECT_NEAR(common::j1_by_rectangles(x), j1_term_by_term(x), 2e-16);
     }
     EXPECT_TRUE(std::isnan(common::j1_by_rectangles(std::numeric_limits<double>::quiet_NaN())));
     EXPECT_TRUE(std::isnan(common::j1_by_rectangles(std::numeric_limits<double>::infinity())));
-}
-
-TEST(ChebyshevInterpolant, ReproducesPolynomialsAndSmoothFunctions) {
-    const common::ChebyshevInterpolant cubic(1, 2, 4, [](double x) { return x * x * x - 2 * x + 0.5; });
-    for (double x : {-1.0, 0.0, 0.3, 2.9, 3.0}) EXPECT_NEAR(cubic(x), x * x * x - 2 * x + 0.5, 1e-13) << x;
-    const common::ChebyshevInterpolant cosine(0, 10, 40, [](double x) { return std::cos(x); });
-    for (double x = -10; x <= 10; x += 0.37) EXPECT_NEAR(cosine(x), std::cos(x), 1e-14) << x;
 }
 
 TEST(RectangleRuleJ1, IsCloseToTheBesselFunction) {
@@ -112,7 +105,7 @@ TEST(CircularPiston, TheSameAnglesAsTheTermByTermIntegral) {
     struct Case {
         double f, d;
     };
-    // Interpolated up to an aperture 3.14159·D·F/1.53 of about 540, summed past it.
+    // Apertures 3.14159·D·F/1.53 from far below 1 to about 600.
     for (const Case& c : {Case{10, 0.5}, Case{1, 1}, Case{1, 0.1}, Case{5, 2}, Case{-10, 0.5}, Case{37, 0.33},
                           Case{100, 1.25}, Case{100, 2.5}, Case{100, 3}, Case{1e-3, 1e-4}}) {
         SCOPED_TRACE(testing::Message() << "F " << c.f << " D " << c.d);
@@ -124,7 +117,7 @@ TEST(CircularPiston, TheSameAnglesAsTheTermByTermIntegral) {
         EXPECT_EQ(fast->angle_6db, plain->angle_6db);
         for (std::size_t i = 0; i < fast->points.size(); ++i) {
             const double r = plain->points[i].r;
-            ASSERT_NEAR(fast->points[i].r, r, 1e-11 * std::max(1.0, std::abs(r))) << i;
+            ASSERT_NEAR(fast->points[i].r, r, 1e-12 * std::max(1.0, std::abs(r))) << i;
         }
     }
 }
