@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLineEdit>
 #include <cmath>
 #include <vector>
 
@@ -109,6 +110,8 @@ TEST_F(RangeWindows, OpenFromTheSelectorWithTheirTexts) {
                   "Form16.Combo1=«Propagazione»\nForm16.Label12=«»\n"
                   "Form16.Label9=«La variabile di pressione  NL è espressa in dB/microPa/Hz*      *si legga radice di Hz»\n");
     EXPECT_EQ(forms::find_window("Form15")->control<QComboBox>("Combo1").count(), 2);
+    for (const char* form : {"Form15", "Form16"})
+        EXPECT_EQ(forms::find_window(form)->focusWidget(), &forms::find_window(form)->control<QLineEdit>("Text1")) << form;
     EXPECT_TRUE(forms::find_window("Form16")->isMaximized());
     EXPECT_EQ(run("type Form16.Text1 9a,0 0\nprint Form16.Text1\n"), "Form16.Text1=«900»\n");
 }
@@ -246,6 +249,7 @@ TEST_F(RangeWindows, FixedParameterBuild) {
         EXPECT_EQ(form->find_control(absent), nullptr) << absent;
     EXPECT_NE(form->find_control("Image1"), nullptr);
     EXPECT_FALSE(forms::has_window("zudavivad", "Form13"));
+    EXPECT_EQ(form->focusWidget(), &form->control<QLineEdit>("Text7"));
 
     const struct {
         const char *rc, *d, *shown;

@@ -67,7 +67,9 @@ TEST(RangeByScan, PassiveExamplesToTheLastDigit) {
         EXPECT_EQ(match->range, c.range) << c.source_level << " " << c.d << " " << c.k;
         EXPECT_EQ(std::floor(match->loss), std::floor(allowed));
     }
+    EXPECT_NEAR(passive_allowed_loss({142, 46, 1, 2, 10, 0}), 139.7254902, 1e-7);
     EXPECT_NEAR(passive_allowed_loss({142, 46, 1, 13, 10, 0}), 135.6609234, 1e-7);
+    EXPECT_NEAR(passive_allowed_loss({142, 46, 10, 2, 10, 0}), 144.7254902, 1e-7);
     EXPECT_NEAR(passive_allowed_loss({142, 46, 1, 0.07, 10, 0}), 147.0051500, 1e-7);
 }
 
