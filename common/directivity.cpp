@@ -12,6 +12,10 @@ double aperture_directivity_index(double area_m2, double wavelength_m) {
     return 10 * std::log10(12.56 * area_m2 / (wavelength_m * wavelength_m));
 }
 
+double rectangle_directivity_index(double width_cm, double height_cm, double wavelength_m) {
+    return 10 * std::log10(12.56 * (width_cm / 100) * (height_cm / 100) / (wavelength_m * wavelength_m));
+}
+
 double line_directivity_index(double length_m, double wavelength_m) {
     return 10 * std::log10(2 * length_m / wavelength_m);
 }

@@ -9,6 +9,10 @@ namespace common {
 // 10·log10(12.56·A/λ²) dB, 12.56 standing for 4π.
 double aperture_directivity_index(double area_m2, double wavelength_m);
 
+// Directivity index of a rectangular piston of width W cm and height H cm:
+// 10·log10(12.56·(W/100)·(H/100)/λ²) dB, the product taken from the left.
+double rectangle_directivity_index(double width_cm, double height_cm, double wavelength_m);
+
 // Directivity index of a continuous line of length L m: 10·log10(2·L/λ) dB.
 double line_directivity_index(double length_m, double wavelength_m);
 

@@ -56,7 +56,7 @@ void RectangularSourceWindow::calcologuad() {
     const double w = read_number("Text2");
     const double h = read_number("Text3");
     if (w == 0 || h == 0 || f == 0) return;
-    const double di = common::aperture_directivity_index((w / 100) * (h / 100), common::wavelength(f));
+    const double di = common::rectangle_directivity_index(w, h, common::wavelength(f));
     if (!std::isfinite(di)) return;
     show_pattern("Label3", di, "##.#");
 }

@@ -28,14 +28,26 @@ TEST(DirectivityIndex, WorkedExamples) {
     EXPECT_NEAR(common::aperture_directivity_index(3.14 * (0.25 * 0.25), lambda), 20.224, 5e-4);
     EXPECT_NEAR(common::line_directivity_index(1, lambda), 11.163, 5e-4);
     EXPECT_NEAR(common::aperture_directivity_index(0.5 * 0.9, lambda), 23.828, 5e-4);
+    EXPECT_NEAR(common::rectangle_directivity_index(50, 90, lambda), 23.828, 5e-4);
     EXPECT_DOUBLE_EQ(common::aperture_directivity_index(1, 1), 10 * std::log10(12.56));
     EXPECT_DOUBLE_EQ(common::line_directivity_index(5, 1), 10.0);
+}
+
+// 12.56·(W/100)·(H/100) multiplies from the left, which is not always the
+// 12.56 times the area to the last bit.
+TEST(DirectivityIndex, RectangleMultipliesFromTheLeft) {
+    const double lambda = common::wavelength(10);
+    EXPECT_EQ(common::rectangle_directivity_index(30, 70, lambda), 20.518260724998989);
+    EXPECT_NE(common::rectangle_directivity_index(30, 70, lambda),
+              common::aperture_directivity_index((30.0 / 100) * (70.0 / 100), lambda));
+    EXPECT_EQ(common::rectangle_directivity_index(7, 13, common::wavelength(3)), -3.5710932047360173);
 }
 
 TEST(DirectivityIndex, OutsideTheDomainIsNotFinite) {
     EXPECT_FALSE(std::isfinite(common::line_directivity_index(-1, 0.153)));
     EXPECT_FALSE(std::isfinite(common::aperture_directivity_index(-0.45, 0.153)));
     EXPECT_FALSE(std::isfinite(common::aperture_directivity_index(0, 0.153)));
+    EXPECT_FALSE(std::isfinite(common::rectangle_directivity_index(-50, 90, 0.153)));
 }
 
 TEST(RectangleRuleJ1, AgreesWithTheTermByTermSum) {
