@@ -74,10 +74,11 @@ double low_pass(const CorrelationValues& v, Arg arg) {
     return sinc(arg(low_pass_omega(v)));
 }
 
-// sinc(B·τ)·cos(ω0·τ): the correlation of noise in the band F1 to F2.
+// ρ·sinc(B·τ)·cos(ω0·τ): the correlation of noise in the band F1 to F2, of
+// a signal whose own correlation is ρ (1 without noise).
 template <class Arg>
-double band(const CorrelationValues& v, Arg arg) {
-    return sinc(arg(band_width_omega(v))) * std::cos(arg(band_centre_omega(v)));
+double band(const CorrelationValues& v, Arg arg, double rho = 1) {
+    return rho * sinc(arg(band_width_omega(v))) * std::cos(arg(band_centre_omega(v)));
 }
 
 // sinc(B·τ)·sin(ω0·τ): its quadrature counterpart.
@@ -91,7 +92,7 @@ void plot_noisy(const CorrelationValues& v, Surface& s, Colour colour, RandomSou
     const std::optional<float> sigma = clipped_output_deviation(v.costantetempo, v.frequenza1, v.frequenza2);
     if (!rho || !sigma) return;
     sweep_delay(v, s, colour, [&](auto arg) {
-        const double r = *rho * band(v, arg);
+        const double r = band(v, arg, *rho);
         random.reseed_from_clock();
         const float n = noise_thousandths(random.uniform());
         const double c = v.scalay * (arcsine_law(r, kNoisyEpsilon) + 2.5 * n * *sigma);

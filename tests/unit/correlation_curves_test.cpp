@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/correlation.h"
 #include "common/correlation_curves.h"
+#include "common/sound.h"
 #include "recording_surface.h"
 
 namespace {
@@ -217,6 +219,27 @@ TEST_F(CorrelationCurves, TheNoisyCurveWithScriptedDraws) {
     for (int i = 0; i < 10000; ++i) expected_log += "sd";
     EXPECT_EQ(draws.log, expected_log);
     EXPECT_EQ(draws.seeds.front(), clock.now);
+}
+
+// Without noise each point is ys·arcsine_law(ρ·sinc(B·τ)·cos(ω0·τ), 1E-9),
+// multiplied from the left, to the last bit of its coordinates.
+TEST_F(CorrelationCurves, TheNoisyCurveWithoutNoiseIsTheScaledClippedSignal) {
+    draws.draws = {0.5f};  // noise 0
+    const CorrelationValues v{.frequenza1 = 1100, .frequenza2 = 2900, .fondoscala = 1300, .ritardo = 470,
+                              .snringresso = 3, .costantetempo = 0.5, .scalay = 0.9};
+    const double rho = *common::correlation_from_snr(3);
+    const double half_band = 6.28 * (2900.0 - 1100) / 2, centre = 6.28 * (1100.0 + 2900) / 2;
+    const auto& points = plot(Curve::ClippedBandNoisy, v);
+    ASSERT_EQ(points.size(), 10000u);
+    double t = 1E-7;
+    for (const auto& point : points) {
+        const double lag = t - 470;
+        const double r = rho * common::sinc(lag * half_band / 1000000) * std::cos(lag * centre / 1000000);
+        const double c = 0.9 * (common::arcsine_law(r, 1E-9) + 2.5 * 0.0f * 0.0);
+        ASSERT_EQ(point.x, static_cast<float>(6440 * t / 1300)) << t;
+        ASSERT_EQ(point.y, static_cast<float>(2240 - 2240 * c)) << t;
+        t += 1300.0 / 10000;
+    }
 }
 
 TEST_F(CorrelationCurves, TheNoisyCurveIsScaledAndClampedBelow) {
