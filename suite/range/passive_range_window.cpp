@@ -1,6 +1,7 @@
 #include "suite/range/passive_range_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/detection_range.h"
 #include "common/key_filter.h"
@@ -72,7 +73,9 @@ std::optional<PassiveRangeWindow::Sonar> PassiveRangeWindow::read_sonar() const 
 // A zero in a tested field, or values outside the formulas' domain (a band
 // with F2 not above F1, d or RC of the wrong sign, values that overflow),
 // leave the result label as it was and draw nothing but the frame and the
-// circle on the origin.
+// circle on the origin. A finite absorption keeps every loss finite, and the
+// curve is held at the top of the graph, so only the allowed loss can put a
+// point beyond single precision.
 void PassiveRangeWindow::calcolopassivo() {
     common::Surface& s = canvas();
     s.clear();
@@ -85,7 +88,7 @@ void PassiveRangeWindow::calcolopassivo() {
         const double allowed = common::passive_sonar_equation(sonar->source_level, sonar->directivity_index,
                                                               sonar->noise_level, dt, band.width);
         const auto loss = [&](double r) { return common::propagation_loss(r, sonar->k, alpha); };
-        if (drawable(kGraph.y(allowed)) && drawable(kGraph.y(loss(kScanEnd)))) {
+        if (std::isfinite(alpha) && drawable(kGraph.y(allowed))) {
             common::stepped_loop(kStep, kGraphEnd, kStep, [&](double r) {
                 const double x = kGraph.x(r);
                 s.point(x, kGraph.y(std::min(loss(r), kGraphTopLoss)), common::palette::blue);

@@ -159,6 +159,23 @@ TEST_F(RangeWindows, APassiveSolutionBeyondTheGraphPutsTheCircleRightOfIt) {
     EXPECT_GT(circle[0].a, 6940);
 }
 
+// A band so high that the absorption swamps every range: the loss is held on
+// the top line of the graph, the scan finds nothing and the result is 0.
+TEST_F(RangeWindows, APassiveLossAboveTheGraphEverywhereFindsNoRange) {
+    run("program ondavera\nopen Form15\n");
+    Inputs in = passive("Sferica", "Text1", "1e30");
+    in.fields[1].second = "2e30";
+    EXPECT_EQ(calculate("Form15", passive("Sferica")), "17");
+    EXPECT_EQ(calculate("Form15", in), "0");
+    const auto blue = drawn("Form15", Primitive::Kind::Point, palette::blue);
+    ASSERT_EQ(blue.size(), 1000u);
+    for (const Primitive& p : blue) EXPECT_EQ(p.b, 500.0f);
+    const auto circle = drawn("Form15", Primitive::Kind::Circle, palette::red);
+    ASSERT_EQ(circle.size(), 1u);
+    EXPECT_EQ(circle[0].a, 500.0f);
+    EXPECT_EQ(circle[0].b, 4980.0f);
+}
+
 // A tested field at zero, or inputs outside the formulas' domain: the frame,
 // the circle on the origin, and the result label as it was.
 TEST_F(RangeWindows, PassiveCalculationsThatStop) {
