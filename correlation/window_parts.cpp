@@ -11,6 +11,9 @@ using forms::Kind;
 
 constexpr FontSpec kControlFont{};
 constexpr FontSpec kBoxFont{.bold = true};
+// Frames and check boxes, like labels and buttons, keep the controls' own
+// grey whatever the window's background.
+constexpr common::Colour kControlBack = common::palette::button_face;
 
 ControlSpec plot_caption(const char* name, std::string_view caption, double left, double top) {
     return {.kind = Kind::Label, .name = name, .left = left, .top = top, .width = 600, .height = 195, .caption = caption,
@@ -37,7 +40,7 @@ ControlSpec entry_box(int number, double left, double top, const char* container
 
 void add_frame_with_four_boxes(std::vector<ControlSpec>& c, double left, double top, double width, double height) {
     c.push_back({.kind = Kind::Frame, .name = "Frame1", .left = left, .top = top, .width = width, .height = height,
-                 .caption = "Ingresso dati", .font = kControlFont});
+                 .caption = "Ingresso dati", .font = kControlFont, .back = kControlBack});
     c.push_back(box_caption("Label1", "Dato1", 510, 240));
     c.push_back(entry_box(1, 1680, 240, "Frame1"));
     c.push_back(box_caption("Label3", "Dato2", 480, 740));
@@ -67,7 +70,7 @@ void add_buttons_and_compare(std::vector<ControlSpec>& c, double validate_left, 
     c.push_back({.kind = Kind::Button, .name = "Command1", .left = compute_left, .top = top, .width = 1215, .height = 495,
                  .caption = "Calcolo", .font = kControlFont});
     c.push_back({.kind = Kind::CheckBox, .name = "Check1", .left = compare_left, .top = compare_top, .width = 1215,
-                 .height = 375, .caption = "Compara   grafici", .font = kControlFont});
+                 .height = 375, .caption = "Compara   grafici", .font = kControlFont, .back = kControlBack});
 }
 
 }  // namespace correlation
