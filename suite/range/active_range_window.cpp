@@ -1,5 +1,7 @@
 #include "suite/range/active_range_window.h"
 
+#include <cmath>
+
 #include "common/detection_range.h"
 #include "common/key_filter.h"
 #include "common/propagation.h"
@@ -98,6 +100,8 @@ void ActiveRangeWindow::Form_Paint() { draw_frame(canvas(), kGraph); }
 // A zero in a tested field, or values outside the formulas' domain (d and the
 // pulse length of opposite signs, values that overflow), leave the result
 // label as it was and draw nothing but the frame and the circle on the origin.
+// A finite absorption keeps every loss finite; a curve point too far off the
+// graph for single precision is left out, and the scan still runs.
 void ActiveRangeWindow::calcoloattivo() {
     common::Surface& s = canvas();
     s.clear();
@@ -118,10 +122,10 @@ void ActiveRangeWindow::calcoloattivo() {
         const double allowed = sl + ts - nl + di - dt;
         // Doubling the one-way loss gives 2·α·R + 2·K·log10 R + 120 to the bit.
         const auto two_way = [&](double r) { return 2 * common::propagation_loss(r, k, alpha); };
-        if (drawable(kGraph.y(allowed)) && drawable(kGraph.y(two_way(kRangeEnd)))) {
+        if (std::isfinite(alpha) && drawable(kGraph.y(allowed))) {
             common::stepped_loop(kCurveStep, kRangeEnd, kCurveStep, [&](double r) {
                 const double x = kGraph.x(r);
-                s.point(x, kGraph.y(two_way(r)), palette::blue);
+                if (const double y = kGraph.y(two_way(r)); drawable(y)) s.point(x, y, palette::blue);
                 s.point(x, kGraph.y(allowed), palette::red);
             });
             const std::optional<common::ScanMatch> match =

@@ -239,6 +239,24 @@ TEST_F(RangeWindows, ActiveWithoutAMatchShowsTheUnsetResult) {
     EXPECT_FALSE(drawn("Form16", Primitive::Kind::Point, palette::blue).empty());
 }
 
+// A transmitted frequency so high that the two-way loss leaves single
+// precision past a few km: those curve points are left out, the scan finds
+// nothing and the unset result shows.
+TEST_F(RangeWindows, AnActiveLossFarAboveTheGraphFindsNoRange) {
+    run("program ondavera\nlocale en_US\nopen Form16\n");
+    EXPECT_EQ(calculate("Form16", active("Sferica")), "17.5");
+    EXPECT_EQ(calculate("Form16", active("Sferica", "Text1", "1e23")), ".0");
+    const auto blue = drawn("Form16", Primitive::Kind::Point, palette::blue);
+    const auto red = drawn("Form16", Primitive::Kind::Point, palette::red);
+    EXPECT_GT(blue.size(), 10u);
+    EXPECT_LT(blue.size(), red.size());
+    for (const Primitive& p : blue) EXPECT_TRUE(std::isfinite(p.b));
+    const auto circle = drawn("Form16", Primitive::Kind::Circle, palette::red);
+    ASSERT_EQ(circle.size(), 1u);
+    EXPECT_EQ(circle[0].a, 500.0f);
+    EXPECT_EQ(circle[0].b, 4480.0f);
+}
+
 TEST_F(RangeWindows, ActiveCalculationsThatStop) {
     run("program ondavera\nlocale en_US\nopen Form16\n");
     expect_stops("Form16", active("Sferica"), "17.5", {
