@@ -67,6 +67,17 @@ TEST_F(CorrelationWindowTest, TheWorkbenchOpensOnItsWindow) {
     EXPECT_FALSE(visible("Form1", "Image2"));
     EXPECT_EQ(form.control<forms::CheckBox>("Check1").value(), 0);
     EXPECT_EQ(QApplication::focusWidget(), &form.control<forms::TextBox>("txtdigits1"));
+    // The frame and the compare box keep the controls' grey on the white window.
+    const QImage shown = form.grab().toImage();
+    for (const char* name : {"Frame1", "Check1"}) {
+        const QWidget& control = *form.findChild<QWidget*>(name);
+        const QPoint inside = control.mapTo(&form, QPoint(control.width() - 8, control.height() - 6));
+        // The style may shade a frame's inside a little.
+        const QColor seen = shown.pixelColor(inside), grey = forms::to_qcolor(common::palette::button_face);
+        EXPECT_NEAR(seen.red(), grey.red(), 4) << name;
+        EXPECT_NEAR(seen.green(), grey.green(), 4) << name;
+        EXPECT_NEAR(seen.blue(), grey.blue(), 4) << name;
+    }
     // The panel: 21 x 161 column dots, 21 x 154 row dots and the two axes.
     EXPECT_EQ(run("canvas Form1\n"), "Form1.canvas point &H00000000 6615\nForm1.canvas line &H00000000 2\n");
     const std::string dump = run("dump Form1\n");
