@@ -6,6 +6,10 @@
 
 namespace suite {
 
+void define_wavelength(PageWriter& page) {
+    page.define(row({"λ = ", fraction("c", "f")}), "(c = vel. del suono in m/Sec.; f = frequenza in Hz)");
+}
+
 PageWriter fitted_page(const FormulaPage& page) {
     const auto write = [&page](double scale) {
         PageWriter writer(scale);

@@ -20,6 +20,10 @@ void digital_correlation(PageWriter& page);
 void particular_correlation(PageWriter& page);
 void correlation_coefficient(PageWriter& page);
 
+// "λ = c / f" with the sound speed and the frequency it stands for, as
+// several pages define it.
+void define_wavelength(PageWriter& page);
+
 // A formula page window: its name, its caption and its contents.
 struct FormulaPage {
     const char* name;

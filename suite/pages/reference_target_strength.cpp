@@ -3,10 +3,6 @@
 namespace suite {
 namespace {
 
-void wavelength(PageWriter& page) {
-    page.define(row({"λ = ", fraction("c", "f")}), "(c = vel. del suono in m/Sec.; f = frequenza in Hz)");
-}
-
 void valid_if(PageWriter& page) {
     page.sentence("il calcolo di TS è valido se:");
     page.define(row({fraction("2 π r", "λ"), " >> 1"}));
@@ -22,12 +18,12 @@ void reference_target_strength(PageWriter& page) {
     page.define("r =", "raggio della sfera in metri");
     valid_if(page);
     page.define("D >> r", "(D = distanza dalla sorgente illuminante)");
-    wavelength(page);
+    define_wavelength(page);
     page.heading("Bersaglio cilindrico cavo:");
     page.formula(row({"TS = 10 Log ", fenced('[', fraction("r L^2", "1.67 λ"), ']')}));
     page.where();
     page.define("L =", "lunghezza del cilindro in metri");
-    wavelength(page);
+    define_wavelength(page);
     page.define("r =", "raggio del cilindro in metri");
     valid_if(page);
     page.define(row({"D > ", fraction("L^2", "λ")}), "(D = distanza dalla sorgente illuminante)");

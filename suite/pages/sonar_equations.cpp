@@ -18,7 +18,7 @@ void sonar_equations(PageWriter& page) {
     page.define("NL =", "livello spettrale del rumore del mare (ad esempio +62dB/µPa/Hz^{1/2})");
     page.define(row({"DI = 10 Log ", fenced('(', fraction("2 L", "λ"), ')')}),
                 "guad. di direttività della base (L = lunghezza della base in m.)");
-    page.define(row({"λ = ", fraction("c", "f")}), "(c = vel. del suono in m/Sec.; f = frequenza in Hz)");
+    define_wavelength(page);
     page.define("DT =", "soglia di rivelazione (ad esempio + 12dB)");
     page.define("TS =", "forza del bersaglio (ad esempio + 16dB)");
     page.define("RL =", "livello della riverberazione (ad esempio +70dB/µPa/Hz^{1/2})");

@@ -8,7 +8,7 @@ void straight_base_directivity(PageWriter& page) {
     page.formula(serif(row({"C(β) = ", fraction("Sen[(π L/λ) Sen(β)]", "(π L/λ) Sen(β)")})));
     page.where();
     page.define("L =", "lunghezza della base in metri");
-    page.define(row({"λ = ", fraction("c", "f")}), "(c = vel. del suono in m/Sec.; f = frequenza in Hz)");
+    define_wavelength(page);
     page.define("β =", "angolo misurato rispetto alla normale della base");
     page.heading("Funzione di direttività di una base rettilinea ad n sensori in una banda di frequenze "
                  "compresa tra f_1 ed f_2:");
