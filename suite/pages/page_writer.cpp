@@ -117,6 +117,7 @@ void PageWriter::flow(std::vector<FormulaBox> lead, const QString& words, const 
     }
     for (const QString& word : words_of(words)) place(Formula(word).layout(style));
     end_line();
+    if (!words.isEmpty()) words_.push_back(words);
 }
 
 }  // namespace suite

@@ -32,6 +32,9 @@ public:
     void define(const Formula& symbol, const QString& description = {});
 
     const QImage& image() const { return image_; }
+    // The words written, one entry a title, heading, sentence or
+    // description, in the page's order; formulas and symbols are drawn only.
+    const std::vector<QString>& words() const { return words_; }
     // How far down and how far right the page has been written.
     double bottom() const { return y_; }
     double right() const { return right_; }
@@ -44,6 +47,7 @@ private:
     void flow(std::vector<FormulaBox> lead, const QString& words, const PageRole& role, double hang);
 
     QImage image_;
+    std::vector<QString> words_;
     double scale_;
     double y_ = 0, right_ = 0;
 };

@@ -153,6 +153,80 @@ TEST_F(Pages, EachPageShowsItsPictureAtItsTopLeftCorner) {
     }
 }
 
+// The words of each page, in order: titles, headings, sentences, the word
+// that opens each list of definitions and the definitions' descriptions.
+TEST_F(Pages, EachPageWritesItsWordsInOrder) {
+    const std::string c_f = "(c = vel. del suono in m/Sec.; f = frequenza in Hz)";
+    const std::string distance = "(D = distanza dalla sorgente illuminante)";
+    const std::string delay = "ritardo temporale in Sec.";
+    const auto band_page = [&](const std::string& kind) {
+        const std::string heading = "Funzione di correlazione " + kind + " per un segnale in banda ";
+        return std::vector<std::string>{heading + "0-f:", "Dove:", "la frequenza estrema della banda", delay,
+                                        heading + "f_1-f_2:", "Dove:", "frequenza superiore della banda",
+                                        "frequenza inferiore della banda", delay};
+    };
+    const std::vector<std::vector<std::string>> expected{
+        {"Equazioni del SONAR >", "Per la localizzazione passiva:", "Per la localizzazione attiva:", "Dove:",
+         "livello acustico della sorgente (ad esempio +180dB/µPa)",
+         "attenuazione globale per propagazione (R = distanza in Km)",
+         "attenuazione per divergenza sferica (R = distanza in Km)",
+         "attenuazione per divergenza sfer./cilindrica (R = distanza in Km)",
+         "attenuazione per assorbimento (f = frequenza in KHz)",
+         "livello spettrale del rumore del mare (ad esempio +62dB/µPa/Hz^{1/2})",
+         "guad. di direttività della base (L = lunghezza della base in m.)", c_f,
+         "soglia di rivelazione (ad esempio + 12dB)", "forza del bersaglio (ad esempio + 16dB)",
+         "livello della riverberazione (ad esempio +70dB/µPa/Hz^{1/2})"},
+        {"Calcolo del TS di bersagli di confronto >", "Bersaglio sferico cavo:", "Dove:", "raggio della sfera in metri",
+         "il calcolo di TS è valido se:", distance, c_f, "Bersaglio cilindrico cavo:", "Dove:",
+         "lunghezza del cilindro in metri", c_f, "raggio del cilindro in metri", "il calcolo di TS è valido se:",
+         distance},
+        {"CALCOLO DEL DT", "Calcolo della Soglia di rivelazione di un sonar:", "Dove:",
+         "parametro probabilistico (da curve ROC)", "banda di lavoro in Hz", "tempo di post integrazione in Sec."},
+        {"Caratteristiche di direttività delle basi del SONAR >",
+         "Funzione di direttività di una base rettilinea uniforme alla frequenza f:", "Dove:",
+         "lunghezza della base in metri", c_f, "angolo misurato rispetto alla normale della base",
+         "Funzione di direttività di una base rettilinea ad n sensori in una banda di frequenze compresa tra f_1 ed "
+         "f_2:",
+         "Dove:", "numero degli idrofoni", "lunghezza della base in metri", "angolo rispetto all'asse della base",
+         "frequenza inferiore della bada", "frequenza superiore della banda"},
+        {"Funzione di direttività di una base circolare ad n sensori alla frequenza f >", "Dove:",
+         "diametro della base", "è il simbolo della funzione di Bessel di ordine zero",
+         "angolo rispetto all'asse della base"},
+        {"Algoritmi generali per il SONAR >", "Algoritmo di post integrazione per elaborazioni numeriche:", "Dove:",
+         "campione che entra a calcolo in tempo reale", "memoria di accumulo dei campioni al tempo (m)",
+         "memoria di accumulo dei campioni al tempo (m + 1)", "coefficiente che regola il tempo di integrazione",
+         "Algoritmi di calcolo per gli errori di rilevamento:", "Errore strumentale:",
+         "L'errore strumentale di rilevamento per un SONAR a fasci preformati si computa come segue:", "dove:",
+         "numero dei fasci preformati", "ordinata di ascissa \"a°\" (sulla curva di direttività del fascio)",
+         "valore angolare (ascissa di \"k\" sulla curva di direttività del fascio)", "Errore operativo:",
+         "L'errore operativo di rilevamento per un SONAR si computa come segue:", "dove:",
+         "larghezza totale del lobo di direttività a -3 dB", "larghezza di banda del ricevitore sonar",
+         "tempo di integrazione post rivelazione",
+         "rapporto tra la tensione del segnale e la tensione del disturbo all'ingresso del sistema di rivelazione del "
+         "sonar"},
+        {"-ALGORITMI PER LA CORRELAZIONE >", "Funzione di autocorrelazione principale:", "Dove:", "funzione del tempo",
+         "funzione ritardata del tempo τ", "tempo d' integrazione", "Funzione di correlazione incrociata principale:",
+         "Dove:", "prima funzione del tempo", "seconda funzione del tempo", "tempo d' integrazione"},
+        band_page("analogica"),
+        band_page("digitale"),
+        {"Funzione di autocorrelazione analogica per un segnale a due stati:", "Dove:",
+         "è un coefficiente dipendente dalle caratteristiche del segnale a due stati", delay,
+         "Funzione di autocorrelazione analogica per un segnale limitato in banda dalla selettività di un circuito "
+         "risonante:",
+         "Dove:", "è il coefficiente di merito del circuito risonante", "pulsazione di risonanza del circuito", delay},
+        {"Coefficiente di correlazione per serie discreta di dati:", "Dove:", "prima serie di dati",
+         "seconda serie di dati", "media della prima serie", "media della seconda serie",
+         "deviazione standard prima serie", "deviazione standard seconda serie"},
+    };
+    ASSERT_EQ(expected.size(), suite::kFormulaPages.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const suite::PageWriter page = suite::fitted_page(suite::kFormulaPages[i]);
+        std::vector<std::string> written;
+        for (const QString& words : page.words()) written.push_back(words.toStdString());
+        EXPECT_EQ(written, expected[i]) << suite::kFormulaPages[i].name;
+    }
+}
+
 // Pages are shrunk to fit their picture, but never to illegible type.
 TEST_F(Pages, EveryPageFitsItsPictureInLegibleType) {
     for (const suite::FormulaPage& page : suite::kFormulaPages) {
