@@ -142,10 +142,12 @@ public:
     bool enabled() const { return enabled_; }
     // Runs the handler once, as a tick would.
     void tick();
-    std::function<void()> on_timer;
+    // The tick handler; a timer without one never wakes the program.
+    void set_on_timer(std::function<void()> handler);
 
 private:
     void apply();
+    std::function<void()> on_timer_;
     QTimer timer_;
     int interval_ = 0;
     bool enabled_ = true;

@@ -16,8 +16,13 @@ void Timer::set_enabled(bool on) {
     apply();
 }
 
+void Timer::set_on_timer(std::function<void()> handler) {
+    on_timer_ = std::move(handler);
+    apply();
+}
+
 void Timer::apply() {
-    if (!enabled_ || interval_ <= 0) {
+    if (!enabled_ || interval_ <= 0 || !on_timer_) {
         timer_.stop();
         return;
     }
@@ -26,9 +31,9 @@ void Timer::apply() {
 }
 
 void Timer::tick() {
-    if (running_ || !on_timer) return;
+    if (running_ || !on_timer_) return;
     running_ = true;
-    on_timer();
+    on_timer_();
     running_ = false;
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -36,10 +37,10 @@ public:
         control<forms::ScrollBar>("HScroll1").on_change = [this] { ++scroll_changes; };
         control<forms::ComboBox>("Combo1").on_click = [this] { ++combo_clicks; };
         control<forms::Label>("Label1").on_click = [this] { ++label_clicks; };
-        control<forms::Timer>("Timer1").on_timer = [this] {
+        control<forms::Timer>("Timer1").set_on_timer([this] {
             ++ticks;
             control<forms::Timer>("Timer1").tick();  // a tick inside a tick does not re-enter
-        };
+        });
     }
     void Form_MouseDown(int button, int, double x, double y) override {
         ++window_presses;
@@ -121,6 +122,26 @@ TEST_F(FormsControls, ListsStartEmptyAndEveryChoiceRaisesItsClick) {
 TEST_F(FormsControls, ATickNeverReentersItsHandler) {
     form.control<forms::Timer>("Timer1").tick();
     EXPECT_EQ(form.ticks, 1);
+}
+
+void process_events_for(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+TEST(FormsTimer, TicksOnlyWhenEnabledWithAHandler) {
+    forms::Timer timer(nullptr);
+    int ticks = 0;
+    timer.set_interval(1);
+    process_events_for(20);
+    timer.set_on_timer([&] { ++ticks; });
+    process_events_for(50);
+    EXPECT_GT(ticks, 0);
+    timer.set_enabled(false);
+    const int stopped_at = ticks;
+    process_events_for(20);
+    EXPECT_EQ(ticks, stopped_at);
 }
 
 TEST_F(FormsControls, PressesOnLabelsGoToTheLabelAndOnShapesToTheWindow) {
