@@ -1,8 +1,10 @@
 #include "common/directivity.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/directivity_integral.h"
+#include "common/parallel_for.h"
 #include "common/sound.h"
 #include "common/stepped_loop.h"
 
@@ -32,18 +34,23 @@ std::function<double(double theta_deg)> circular_piston_pattern(double diameter_
     };
 }
 
+// The pattern's values at the sample angles are independent of one another,
+// so they are worked out on all cores; the scan for the beam widths then
+// runs in angle order, as the last angle inside each window wins.
 std::optional<BeamPattern> sample_beam_pattern(const std::function<double(double theta_deg)>& pattern) {
+    std::vector<double> angles;
+    stepped_loop(0.1, 100.0, 0.1, [&](double theta) { angles.push_back(theta); });
+    std::vector<double> values(angles.size());
+    parallel_for(angles.size(), [&](std::size_t i) { values[i] = pattern(angles[i]); });
+
     BeamPattern sampled;
-    bool finite = true;
-    stepped_loop(0.1, 100.0, 0.1, [&](double theta) {
-        if (!finite) return;
-        const double r = pattern(theta);
-        finite = std::isfinite(r);
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        const double theta = angles[i], r = values[i];
+        if (!std::isfinite(r)) return std::nullopt;
         if (r > 0.68 && r < 0.707) sampled.angle_3db = theta;
         if (r > 0.48 && r < 0.5) sampled.angle_6db = theta;
         sampled.points.push_back({theta, r});
-    });
-    if (!finite) return std::nullopt;
+    }
     return sampled;
 }
 

@@ -1,0 +1,20 @@
+#include "common/parallel_for.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+namespace common {
+
+void parallel_for(std::size_t n, const std::function<void(std::size_t)>& body) {
+    const std::size_t workers = std::min<std::size_t>({n, std::max(1u, std::thread::hardware_concurrency()), 8});
+    const auto share = [&](std::size_t first) {
+        for (std::size_t i = first; i < n; i += workers) body(i);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t w = 1; w < workers; ++w) helpers.emplace_back(share, w);
+    share(0);
+    for (std::thread& t : helpers) t.join();
+}
+
+}  // namespace common
