@@ -7,6 +7,7 @@
 namespace common {
 
 void parallel_for(std::size_t n, const std::function<void(std::size_t)>& body) {
+    if (n == 0) return;
     const std::size_t workers = std::min<std::size_t>({n, std::max(1u, std::thread::hardware_concurrency()), 8});
     // Each worker takes one run of neighbouring indices, so that no two
     // workers write into the same cache line.
