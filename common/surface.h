@@ -1,7 +1,14 @@
 #pragma once
+#include <cfloat>
+#include <cmath>
+
 #include "common/palette.h"
 
 namespace common {
+
+// True when a coordinate in twips stays finite once handed to a surface in
+// single precision (false for NaN too).
+inline bool fits_surface(double twips) { return std::fabs(twips) <= FLT_MAX; }
 
 // A window's drawing surface in twips, origin top left, y downward.
 // Coordinates are handed over in single precision; a primitive given no

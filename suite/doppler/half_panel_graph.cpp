@@ -1,8 +1,5 @@
 #include "suite/doppler/half_panel_graph.h"
 
-#include <cfloat>
-#include <cmath>
-
 #include "common/frames.h"
 
 namespace suite {
@@ -13,14 +10,8 @@ void draw_half_panel_graph(common::Surface& s) {
     s.line(500, 8240, 3880, 8240);
 }
 
-namespace {
-
-bool fits_single_precision(double v) { return std::fabs(v) <= FLT_MAX; }  // false for NaN too
-
-}  // namespace
-
 void plot_curve_point(common::Surface& s, double x, double y) {
-    if (fits_single_precision(x) && fits_single_precision(y))
+    if (common::fits_surface(x) && common::fits_surface(y))
         s.point(static_cast<float>(x), static_cast<float>(y), common::palette::blue);
 }
 

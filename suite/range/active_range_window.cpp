@@ -122,10 +122,10 @@ void ActiveRangeWindow::calcoloattivo() {
         const double allowed = sl + ts - nl + di - dt;
         // Doubling the one-way loss gives 2·α·R + 2·K·log10 R + 120 to the bit.
         const auto two_way = [&](double r) { return 2 * common::propagation_loss(r, k, alpha); };
-        if (std::isfinite(alpha) && drawable(kGraph.y(allowed))) {
+        if (std::isfinite(alpha) && common::fits_surface(kGraph.y(allowed))) {
             common::stepped_loop(kCurveStep, kRangeEnd, kCurveStep, [&](double r) {
                 const double x = kGraph.x(r);
-                if (const double y = kGraph.y(two_way(r)); drawable(y)) s.point(x, y, palette::blue);
+                if (const double y = kGraph.y(two_way(r)); common::fits_surface(y)) s.point(x, y, palette::blue);
                 s.point(x, kGraph.y(allowed), palette::red);
             });
             const std::optional<common::ScanMatch> match =

@@ -88,7 +88,7 @@ void PassiveRangeWindow::calcolopassivo() {
         const double allowed = common::passive_sonar_equation(sonar->source_level, sonar->directivity_index,
                                                               sonar->noise_level, dt, band.width);
         const auto loss = [&](double r) { return common::propagation_loss(r, sonar->k, alpha); };
-        if (std::isfinite(alpha) && drawable(kGraph.y(allowed))) {
+        if (std::isfinite(alpha) && common::fits_surface(kGraph.y(allowed))) {
             common::stepped_loop(kStep, kGraphEnd, kStep, [&](double r) {
                 const double x = kGraph.x(r);
                 s.point(x, kGraph.y(std::min(loss(r), kGraphTopLoss)), common::palette::blue);

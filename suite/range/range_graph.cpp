@@ -1,8 +1,5 @@
 #include "suite/range/range_graph.h"
 
-#include <cmath>
-#include <limits>
-
 namespace suite {
 
 void draw_frame(common::Surface& s, const RangeGraph& graph) {
@@ -12,7 +9,5 @@ void draw_frame(common::Surface& s, const RangeGraph& graph) {
 }
 
 void mark_solution(common::Surface& s, double x, double y) { s.circle(x, y, 100, common::palette::red); }
-
-bool drawable(double twips) { return std::fabs(twips) <= std::numeric_limits<float>::max(); }
 
 }  // namespace suite

@@ -22,8 +22,4 @@ void draw_frame(common::Surface& s, const RangeGraph& graph);
 // The red circle that marks the solution on the graph.
 void mark_solution(common::Surface& s, double x, double y);
 
-// True when a coordinate in twips stays finite once handed to the surface in
-// single precision.
-bool drawable(double twips);
-
 }  // namespace suite
