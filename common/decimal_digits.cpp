@@ -1,21 +1,23 @@
 #include "common/decimal_digits.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace common {
 
 DecimalDigits to_decimal_digits(double value, int significant) {
     DecimalDigits d;
     if (value == 0.0 || !std::isfinite(value)) return d;
+    // Scientific form, "-d.ddde+XX", written the same whatever the locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, value);
+    const char* const end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1).ptr;
     const char* p = buf;
     if (*p == '-') { d.negative = true; ++p; }
-    for (; *p && *p != 'e'; ++p)
+    for (; p != end && *p != 'e'; ++p)
         if (*p != '.') d.digits += *p;
-    const int e10 = std::atoi(p + 1);
+    int e10 = 0;
+    if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, e10);
     d.exponent = e10 + 1;
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     return d;

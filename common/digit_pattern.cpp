@@ -58,7 +58,7 @@ std::string format_fraction(std::string_view section, const std::string& digits)
 
 }  // namespace
 
-std::string digit_pattern_format(Result value, std::string_view pattern, char decimal_separator) {
+std::string digit_pattern_format(Result value, std::string_view pattern, DecimalSeparator decimal_separator) {
     double v = value.value_or(0.0);
     if (std::isnan(v)) v = 0.0;
     if (std::isinf(v)) v = std::copysign(DBL_MAX, v);
@@ -79,7 +79,7 @@ std::string digit_pattern_format(Result value, std::string_view pattern, char de
     if (d.negative && !rounds_to_zero) out += '-';
     out += format_whole(whole_section, whole);
     if (point != std::string_view::npos) {
-        out += decimal_separator;
+        append_separator(out, decimal_separator);
         out += format_fraction(fraction_section, fraction);
     }
     return out;

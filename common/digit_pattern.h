@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/decimal_separator.h"
+
 namespace common {
 
 // A result that no statement of a computation assigned.
@@ -13,6 +15,6 @@ using Result = std::optional<double>;
 // character prints as it stands. The value is rounded to the pattern's
 // decimals on its 15-digit decimal form, halves away from zero. An unset
 // result formats as 0; a value that rounds to zero carries no minus sign.
-std::string digit_pattern_format(Result value, std::string_view pattern, char decimal_separator);
+std::string digit_pattern_format(Result value, std::string_view pattern, DecimalSeparator decimal_separator);
 
 }  // namespace common

@@ -53,9 +53,9 @@ void install_font_substitutions() {
 
 QString qtext(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-char locale_decimal_separator() {
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? '.' : point.at(0).toLatin1();
+common::DecimalSeparator locale_decimal_separator() {
+    const QList<uint> point = QLocale().decimalPoint().toUcs4();
+    return point.isEmpty() ? U'.' : static_cast<common::DecimalSeparator>(point.front());
 }
 
 }  // namespace forms

@@ -5,6 +5,7 @@
 #include <QString>
 #include <string_view>
 
+#include "common/decimal_separator.h"
 #include "common/palette.h"
 
 namespace forms {
@@ -37,7 +38,7 @@ void install_font_substitutions();
 
 QString qtext(std::string_view utf8);
 
-// The locale's decimal separator as one character, for number texts.
-char locale_decimal_separator();
+// The locale's decimal separator as one whole character, for number texts.
+common::DecimalSeparator locale_decimal_separator();
 
 }  // namespace forms

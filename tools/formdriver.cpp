@@ -3,6 +3,7 @@
 
 #include "forms/windows.h"
 #include "tools/offscreen_screen.h"
+#include "tools/process_locale.h"
 #include "tools/script_driver.h"
 
 // Reads a script on standard input and prints what it asks for.
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     forms::prepare_application();
+    // A script that names no locale runs in the C locale, whatever the machine's.
+    tools::set_process_locale("C");
     tools::ScriptDriver driver(std::cout, std::cerr);
     const bool ok = driver.run(std::cin);
     tools::close_all_windows();

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <charconv>
 #include <map>
 #include <sstream>
 
 #include "forms/windows.h"
+#include "tools/process_locale.h"
 
 namespace tools {
 namespace {
@@ -108,7 +108,7 @@ bool ScriptDriver::run_line(const std::string& raw) {
         return true;
     }
     if (verb == "locale") {
-        QLocale::setDefault(QLocale(QString::fromStdString(target)));
+        set_process_locale(target);
         return true;
     }
     if (verb == "open") {

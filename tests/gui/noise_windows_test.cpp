@@ -140,3 +140,9 @@ TEST_F(NoiseWindows, CurvesComeBackWholeOnEveryRepaint) {
 }
 
 }  // namespace
+
+// The separator of a locale outside Latin-1 (Arabic: U+066B) shows whole.
+TEST_F(NoiseWindows, AnArabicLocaleShowsItsOwnSeparator) {
+    EXPECT_EQ(run("program ondavera\nlocale ar_EG\nopen Form2\nclick Form2.Command1\nprint Form2.Label3\n"),
+              "Form2.Label3=«44\u066B2»\n");
+}
