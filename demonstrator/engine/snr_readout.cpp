@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/plain_number.h"
 #include "common/snr_from_clipped_correlation.h"
 
 namespace demonstrator {
@@ -14,8 +13,7 @@ float estimated_snr(double clamped_reading) {
 
 std::string snr_text(float estimate, std::string_view prefix) {
     const float whole = std::floor(estimate);
-    // A whole number is written without a separator.
-    const std::string head = common::plain_number_text(whole, ',').substr(0, 3);
+    const std::string head = std::to_string(static_cast<long>(whole)).substr(0, 3);
     return std::string(whole > 0 ? "  +" : prefix) + head;
 }
 
