@@ -66,6 +66,11 @@ struct ScriptedEngine {
         : engine({source, clock}, choice) {
         source.script = std::move(script);
     }
+    // Points `cell` with the bar and, as a mouse press would, the cursor.
+    void point(int cell) {
+        console.bar = cell;
+        engine.point_with_mouse(692 + 36.5f * static_cast<float>(cell));
+    }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) engine.calcolo(console);
     }

@@ -59,8 +59,7 @@ using demonstrator_test::ScriptedEngine;
 struct ScenarioRun {
     ScenarioRun(int cell, int on_from, int ticks) : e(demonstrator_test::sample_script(demonstrator_test::kChannelsAgree)) {
         e.engine.datiiniziali();
-        e.console.bar = cell;
-        e.engine.point_with_mouse(692 + 36.5f * static_cast<float>(cell));
+        e.point(cell);
         for (int t = 1; t <= ticks; ++t) {
             e.console.scenario = t >= on_from;
             e.ticks(1);

@@ -51,41 +51,34 @@ TEST(Tracking, TheWindowIsFiveCellsEachSideWithinTheDisplay) {
 
 using demonstrator_test::ScriptedEngine;
 
-// Through the console, on the scenario's known picture: after the first tick
-// the moving target's centre lies at cell 20.2.
+// The scenario's known picture with the bar on `cell`, tracking on or off.
+struct TrackedScenario : ScriptedEngine {
+    TrackedScenario(int cell, bool tracking)
+        : ScriptedEngine(demonstrator_test::sample_script(demonstrator_test::kChannelsAgree)) {
+        console.scenario = true;
+        console.tracking = tracking;
+        point(cell);
+    }
+};
+
+// After the first tick the moving target's centre lies at cell 20.2.
 TEST(Tracking, TheBarMovesOnlyWhenAnotherCellIsStrongest) {
-    ScriptedEngine on_target(demonstrator_test::sample_script(demonstrator_test::kChannelsAgree));
-    on_target.console.scenario = true;
-    on_target.console.tracking = true;
-    on_target.console.bar = 20;
-    on_target.engine.point_with_mouse(692 + 36.5f * 20);
+    TrackedScenario on_target(20, true);
     on_target.ticks(1);
     EXPECT_TRUE(on_target.console.bar_changes.empty());
 
-    ScriptedEngine beside(demonstrator_test::sample_script(demonstrator_test::kChannelsAgree));
-    beside.console.scenario = true;
-    beside.console.tracking = true;
-    beside.console.bar = 24;
-    beside.engine.point_with_mouse(692 + 36.5f * 24);
+    TrackedScenario beside(24, true);
     beside.ticks(1);
     EXPECT_EQ(beside.console.bar_changes, (std::vector<int>{20}));
 
-    // Switched off: the same picture moves nothing.
-    ScriptedEngine off(demonstrator_test::sample_script(demonstrator_test::kChannelsAgree));
-    off.console.scenario = true;
-    off.console.bar = 24;
-    off.engine.point_with_mouse(692 + 36.5f * 24);
+    TrackedScenario off(24, false);
     off.ticks(1);
     EXPECT_TRUE(off.console.bar_changes.empty());
 }
 
 // Tracking keeps the cursor on the sweeping target, one step behind at most.
 TEST(Tracking, FollowsTheSweepingTarget) {
-    ScriptedEngine e(demonstrator_test::sample_script(demonstrator_test::kChannelsAgree));
-    e.console.scenario = true;
-    e.console.tracking = true;
-    e.console.bar = 20;
-    e.engine.point_with_mouse(692 + 36.5f * 20);
+    TrackedScenario e(20, true);
     for (int t = 0; t < 900; ++t) {
         e.ticks(1);
         ASSERT_NEAR(e.console.bar, 2 * e.engine.scenario().posizione(), 1.0) << t;
