@@ -13,7 +13,7 @@ SincWindow sinc_window(int pointer) {
     const int hi = std::min(pointer + 5, kCells - 1);
     int m0 = static_cast<int>(std::floor(pointer / 8.0)) - 3;
     if (m0 < 0) m0 = 0;
-    const int m1 = std::min(m0 + 6, 36);
+    const int m1 = std::min(m0 + 6, (kCells - 1) / 8);  // the last sample is cell 288
     return {lo, hi, m0, m1};
 }
 
