@@ -79,11 +79,13 @@ std::span<const double> simulated_snr_values() {
     return values;
 }
 
-GeneratorForSnr clock_seeded_generators(common::Clock& clock) {
-    return [&clock](std::size_t k) -> std::unique_ptr<common::UniformSource> {
+GeneratorForSnr clock_seeded_generators(common::RandomSource random) {
+    return [random](std::size_t k) mutable -> std::unique_ptr<common::UniformSource> {
+        random.reseed_from_clock();
+        const double running = random.uniform() + random.uniform() * 0x1p-24;  // exact in a double
         auto g = std::make_unique<common::MixingGenerator>();
         g->mix_in(static_cast<double>(k));
-        common::RandomSource{*g, clock}.reseed_from_clock();
+        g->mix_in(running);
         return g;
     };
 }

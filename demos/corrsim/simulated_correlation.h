@@ -44,10 +44,11 @@ std::span<const double> simulated_snr_values();
 // Called on the calling thread, in S order, before the run.
 using GeneratorForSnr = std::function<std::unique_ptr<common::UniformSource>(std::size_t k)>;
 
-// The program's generators: each S value starts from a state of its own,
-// made from its index, and is re-seeded from the clock, so that S values
-// seeded within one clock second never share draws.
-GeneratorForSnr clock_seeded_generators(common::Clock& clock);
+// The program's generators: for each S value the window's generator is
+// re-seeded from the clock, and 48 bits of its running sequence together
+// with the S index make that value's own state. S values seeded within one
+// clock second never share draws, and a second run never repeats a first.
+GeneratorForSnr clock_seeded_generators(common::RandomSource random);
 
 struct SimulatedPoint {
     std::size_t k;

@@ -9,6 +9,7 @@
 #include "demos/beamdemo/fan.h"
 #include "demos/beamdemo/line_array.h"
 #include "demos/beamdemo/pointing.h"
+#include "ordered_surface.h"
 #include "recording_surface.h"
 
 namespace {
@@ -93,17 +94,6 @@ TEST(Pointing, DirectionAccumulatesWithoutWrapping) {
     }
     EXPECT_EQ(beamdemo::direction_text(beamdemo::next_direction(4'000'000'000, false)), "4000000010");
 }
-
-// Remembers how many circles had been drawn when each line came.
-struct OrderedSurface : RecordingSurface {
-    std::vector<std::size_t> circles_before_line;
-
-protected:
-    void do_line(float x1, float y1, float x2, float y2, common::Colour c) override {
-        circles_before_line.push_back(circles.size());
-        RecordingSurface::do_line(x1, y1, x2, y2, c);
-    }
-};
 
 void expect_axes_last(const OrderedSurface& s) {
     ASSERT_EQ(s.lines.size(), 41u);

@@ -178,27 +178,32 @@ struct FrozenClock : common::Clock {
     double seconds_since_midnight() override { return 45296.25; }
 };
 
+std::vector<float> first_draws(const corrsim::GeneratorForSnr& generators, std::size_t k) {
+    const auto g = generators(k);
+    std::vector<float> d(15);
+    for (float& r : d) r = g->next();
+    return d;
+}
+
 TEST(SimulatedCurve, EachSnrValueHasItsOwnDrawsWithinOneClockSecond) {
+    common::MixingGenerator running;
     FrozenClock clock;
-    const corrsim::GeneratorForSnr generators = corrsim::clock_seeded_generators(clock);
+    const corrsim::GeneratorForSnr generators = corrsim::clock_seeded_generators({running, clock});
     std::vector<std::vector<float>> firsts;
-    for (std::size_t k = 0; k < 241; ++k) {
-        const auto g = generators(k);
-        std::vector<float> d(15);
-        for (float& r : d) r = g->next();
-        firsts.push_back(d);
-    }
+    for (std::size_t k = 0; k < 241; ++k) firsts.push_back(first_draws(generators, k));
+    // A second run goes on with the window's running sequence.
+    const corrsim::GeneratorForSnr again = corrsim::clock_seeded_generators({running, clock});
+    for (std::size_t k = 0; k < 241; ++k) firsts.push_back(first_draws(again, k));
     std::sort(firsts.begin(), firsts.end());
     EXPECT_EQ(std::adjacent_find(firsts.begin(), firsts.end()), firsts.end());
-    // The same S value and clock reading give the same draws.
-    EXPECT_EQ(generators(7)->next(), generators(7)->next());
 }
 
 // Offsets y(simulated) − y(computed) of a whole curve with a fixed clock.
 std::vector<double> offsets_from_the_computed_curve(int samples, int beta) {
+    common::MixingGenerator running;
     FrozenClock clock;
     std::vector<double> offsets;
-    corrsim::simulate_curve(samples, beta, corrsim::clock_seeded_generators(clock), 0, [&](const SimulatedPoint& p) {
+    corrsim::simulate_curve(samples, beta, corrsim::clock_seeded_generators({running, clock}), 0, [&](const SimulatedPoint& p) {
         RecordingSurface s;
         corrsim::draw_simulated_point(s, p);
         offsets.push_back(s.circles[0].y - corrsim::correlation_y(corrsim::computed_correlation(p.snr_db)));

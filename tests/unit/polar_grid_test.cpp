@@ -6,24 +6,13 @@
 #include <map>
 
 #include "common/polar_grid.h"
+#include "ordered_surface.h"
 #include "recording_surface.h"
 
 namespace {
 
 using common::PolarDecoration;
 namespace palette = common::palette;
-
-// Remembers how many points and circles had been drawn when each line came.
-struct OrderedSurface : RecordingSurface {
-    std::vector<std::size_t> points_before_line, circles_before_line;
-
-protected:
-    void do_line(float x1, float y1, float x2, float y2, common::Colour c) override {
-        points_before_line.push_back(points.size());
-        circles_before_line.push_back(circles.size());
-        RecordingSurface::do_line(x1, y1, x2, y2, c);
-    }
-};
 
 void expect_spokes_then_axes(const RecordingSurface& s) {
     ASSERT_EQ(s.lines.size(), 39u);
