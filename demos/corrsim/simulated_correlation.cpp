@@ -1,0 +1,107 @@
+#include "demos/corrsim/simulated_correlation.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "common/choice.h"
+#include "common/stepped_loop.h"
+#include "demos/corrsim/correlation_plot.h"
+#include "demos/corrsim/in_order_workers.h"
+
+namespace corrsim {
+namespace {
+
+// The sample loop, compiled once for the program's own generator, whose
+// draws then cost no virtual call, and once for any other source.
+template <class Generator>
+double coincidence_fraction(Generator& g, double snr_db, int samples, int beta) {
+    const double amplitude = std::pow(10.0, snr_db / 20);
+    double acc = 0;
+    for (int j = 0; j <= samples; ++j) {
+        float draws[15];
+        for (float& r : draws) r = g.next();
+        acc = integrate_coincidence(acc, clipped_coincidence(sample_noise(draws), amplitude), beta);
+    }
+    return acc / beta;
+}
+
+}  // namespace
+
+int beta_from_text(std::string_view list_text) {
+    static constexpr std::array<common::ChoiceRow<int>, 7> kBetas{{
+        {"100", 100},
+        {"200", 200},
+        {"400", 400},
+        {"800", 800},
+        {"1600", 1600},
+        {"3200", 3200},
+        {"6400", 6400},
+    }};
+    int beta = 100;
+    common::select_by_exact_text(list_text, kBetas, beta);
+    return beta;
+}
+
+int sample_count_from_text(std::string_view list_text) {
+    static constexpr std::array<common::ChoiceRow<int>, 2> kCounts{{{"20000", 20000}, {"200000", 200000}}};
+    int samples = 20000;
+    common::select_by_exact_text(list_text, kCounts, samples);
+    return samples;
+}
+
+SampleNoise sample_noise(const float (&r)[15]) {
+    const auto five = [&](int first) {
+        return static_cast<double>(r[first]) + r[first + 1] + r[first + 2] + r[first + 3] + r[first + 4] - 2.5;
+    };
+    return {five(0), five(5), five(10)};
+}
+
+int clipped_coincidence(const SampleNoise& n, double amplitude) {
+    const int b1 = n.s * amplitude + n.e1 > 0 ? 1 : 0;
+    const int b2 = n.s * amplitude + n.e2 > 0 ? 1 : 0;
+    return 1 - (b1 ^ b2);
+}
+
+double integrate_coincidence(double acc, int c, int beta) { return c + acc - acc / beta; }
+
+double simulate_coincidence_fraction(common::UniformSource& g, double snr_db, int samples, int beta) {
+    if (auto* own = dynamic_cast<common::MixingGenerator*>(&g)) return coincidence_fraction(*own, snr_db, samples, beta);
+    return coincidence_fraction(g, snr_db, samples, beta);
+}
+
+std::span<const double> simulated_snr_values() {
+    static const std::vector<double> values = [] {
+        std::vector<double> v;
+        common::stepped_loop(-60, 60, 0.5, [&](double snr_db) { v.push_back(snr_db); });
+        return v;
+    }();
+    return values;
+}
+
+GeneratorForSnr clock_seeded_generators(common::RandomSource random) {
+    return [random](std::size_t k) mutable -> std::unique_ptr<common::UniformSource> {
+        random.reseed_from_clock();
+        const double running = random.uniform() + random.uniform() * 0x1p-24;  // exact in a double
+        auto g = std::make_unique<common::MixingGenerator>();
+        g->mix_in(static_cast<double>(k));
+        g->mix_in(running);
+        return g;
+    };
+}
+
+void simulate_curve(int samples, int beta, const GeneratorForSnr& generators, unsigned workers,
+                    const std::function<void(const SimulatedPoint&)>& on_point) {
+    const auto snr = simulated_snr_values();
+    std::vector<std::unique_ptr<common::UniformSource>> sources;
+    for (std::size_t k = 0; k < snr.size(); ++k) sources.push_back(generators(k));
+    run_in_index_order(
+        snr.size(), workers, [&](std::size_t k) { return simulate_coincidence_fraction(*sources[k], snr[k], samples, beta); },
+        [&](std::size_t k, double p) { on_point({k, snr[k], p}); });
+}
+
+void draw_simulated_point(common::Surface& s, const SimulatedPoint& point) {
+    s.circle(snr_x(point.snr_db), 3200 - 6400 * (point.p - 0.5), 10, common::palette::blue);
+}
+
+}  // namespace corrsim
