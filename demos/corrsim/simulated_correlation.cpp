@@ -6,6 +6,7 @@
 
 #include "common/choice.h"
 #include "common/stepped_loop.h"
+#include "common/two_channel_clipped_sample.h"
 #include "demos/corrsim/correlation_plot.h"
 #include "demos/corrsim/in_order_workers.h"
 
@@ -57,10 +58,10 @@ SampleNoise sample_noise(const float (&r)[15]) {
     return {five(0), five(5), five(10)};
 }
 
+// Each channel is s·A + e; a sum of two doubles is the same either way round,
+// so the shared two-channel sample gives the same bits.
 int clipped_coincidence(const SampleNoise& n, double amplitude) {
-    const int b1 = n.s * amplitude + n.e1 > 0 ? 1 : 0;
-    const int b2 = n.s * amplitude + n.e2 > 0 ? 1 : 0;
-    return 1 - (b1 ^ b2);
+    return common::two_channel_clipped_sample(amplitude, n.e1, n.e2, n.s).agreement;
 }
 
 double integrate_coincidence(double acc, int c, int beta) { return c + acc - acc / beta; }
