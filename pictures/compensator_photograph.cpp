@@ -78,15 +78,17 @@ void draw_cable_bundle(QPainter& p, QPointF from, QPointF bend, QPointF to, cons
     p.drawRoundedRect(QRectF(to.x() - 8, to.y() - 6, 16, 12), 3, 3);
 }
 
+// The arrow stands left of x = 385, where the compensator's picture box cuts
+// the photograph off.
 void draw_arrow(QPainter& p) {
     QPainterPath arrow;
-    arrow.moveTo(380, 112);
-    arrow.lineTo(394, 112);
-    arrow.lineTo(394, 160);
-    arrow.lineTo(408, 160);
-    arrow.lineTo(387, 192);
+    arrow.moveTo(352, 112);
+    arrow.lineTo(366, 112);
     arrow.lineTo(366, 160);
     arrow.lineTo(380, 160);
+    arrow.lineTo(359, 192);
+    arrow.lineTo(338, 160);
+    arrow.lineTo(352, 160);
     arrow.closeSubpath();
     p.setPen(QPen(QColor(20, 40, 120), 1));
     p.setBrush(QColor(60, 130, 255));
@@ -107,7 +109,7 @@ QImage compensator_photograph() {
 
         // Cables behind the base first, those in front of it after.
         draw_cable_bundle(p, {110, 150}, {40, 140}, {24, 106}, QColor(70, 70, 70));
-        draw_cable_bundle(p, {250, 150}, {320, 140}, {336, 104}, QColor(80, 80, 80));
+        draw_cable_bundle(p, {250, 150}, {316, 140}, {326, 102}, QColor(80, 80, 80));
         for (const Step& s : kSteps) draw_step(p, s);
         draw_handle(p, kAxisX - 80, 114, -24);
         draw_handle(p, kAxisX + 80, 114, 24);
@@ -116,7 +118,7 @@ QImage compensator_photograph() {
         draw_cable_bundle(p, {112, 176}, {50, 196}, {22, 172}, QColor(55, 55, 55));
         draw_cable_bundle(p, {150, 182}, {120, 198}, {84, 196}, QColor(150, 40, 30));
         draw_cable_bundle(p, {212, 182}, {250, 198}, {286, 196}, QColor(200, 170, 40));
-        draw_cable_bundle(p, {248, 176}, {310, 196}, {340, 170}, QColor(55, 55, 60));
+        draw_cable_bundle(p, {248, 176}, {300, 196}, {318, 172}, QColor(55, 55, 60));
         draw_arrow(p);
     }
     add_grain(image, 10, 422210);

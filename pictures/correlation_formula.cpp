@@ -7,6 +7,9 @@ namespace pictures {
 namespace {
 
 constexpr int kWidth = 342, kHeight = 83;
+// The picture box that shows the formula is 73 pixels high: the formula is
+// set within those rows, about their middle.
+constexpr double kShownHeight = 73, kAxis = kShownHeight / 2;
 constexpr double kMargin = 8;
 constexpr double kGap = 3;  // between a fraction bar and the terms above and below it
 
@@ -73,9 +76,9 @@ QFont fitting_font() {
     QFont font(QStringLiteral("Times New Roman"));
     for (int size = 22;; --size) {
         font.setPixelSize(size);
-        FormulaLine measure(font, kHeight / 2.0, nullptr);
+        FormulaLine measure(font, kAxis, nullptr);
         set_formula(measure);
-        const bool fits = measure.width() <= kWidth - 2 * kMargin && measure.height_of_fraction() <= kHeight - 4;
+        const bool fits = measure.width() <= kWidth - 2 * kMargin && measure.height_of_fraction() <= kShownHeight - 4;
         if (fits || size <= 8) return font;
     }
 }
@@ -92,9 +95,9 @@ QImage clipped_correlation_formula() {
     p.setFont(font);
     p.setPen(QPen(Qt::black, 1));
 
-    FormulaLine measure(font, kHeight / 2.0, nullptr);
+    FormulaLine measure(font, kAxis, nullptr);
     set_formula(measure);
-    FormulaLine line(font, kHeight / 2.0, &p);
+    FormulaLine line(font, kAxis, &p);
     line.start_at((kWidth - measure.width()) / 2);
     set_formula(line);
     return image;
