@@ -38,6 +38,8 @@ bool grey(QColor c) { return c.red() == c.green() && c.green() == c.blue(); }
 bool orange(QColor c) { return c.red() > 180 && c.green() > 60 && c.green() < 170 && c.blue() < 90; }
 bool dark_blue(QColor c) { return c.blue() > c.red() + 40 && c.blue() > c.green() + 20 && c.red() < 70; }
 bool pure_blue(QColor c) { return c == QColor(0, 0, 255); }
+bool arrow_blue(QColor c) { return c.blue() > 200 && c.red() < 120 && c.green() > 90 && c.green() < 180; }
+bool not_white(QColor c) { return c != QColor(Qt::white); }
 bool green(QColor c) { return c.green() > 150 && c.red() < 60 && c.blue() < 60; }
 
 // The counts of equal bit pairs (bit k, bit 7 - k), worked out here afresh.
@@ -83,6 +85,16 @@ TEST_P(Picture, HasItsSizeShowsSomethingAndIsTheSameEachTime) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, Picture, testing::ValuesIn(kPictures),
                          [](const testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
+
+// The formula's box shows its top 73 rows, the compensator's its left 385
+// columns: what matters stands inside.
+TEST(PictureInItsBox, KeepsItsContentWhereTheBoxShowsIt) {
+    const QImage formula = pictures::clipped_correlation_formula();
+    EXPECT_EQ(share(formula.copy(0, 73, formula.width(), formula.height() - 73), not_white), 0);
+    const QImage compensator = pictures::compensator_photograph();
+    EXPECT_GT(share(compensator.copy(0, 0, 385, compensator.height()), arrow_blue), 0.01);
+    EXPECT_EQ(share(compensator.copy(385, 0, compensator.width() - 385, compensator.height()), arrow_blue), 0);
+}
 
 TEST(CoincidenceTable, LaysOutElevenRowsOfEachPairWithTheirCounts) {
     const pictures::CoincidenceColumns columns = pictures::coincidence_table_rows(equal_bit_pairs);
