@@ -1,8 +1,8 @@
 #include "correlation/correlation_window.h"
-#include "correlation/diagrams.h"
+#include "pictures/correlation_diagrams.h"
 #include "correlation/window_parts.h"
 #include "forms/windows.h"
-#include "suite/start/emblem.h"
+#include "pictures/emblem.h"
 
 namespace correlation {
 namespace {
@@ -28,7 +28,7 @@ const std::vector<ControlSpec>& controls() {
         std::vector<ControlSpec> c;
         add_plot_captions(c, 6015);
         c.push_back({.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-                     .picture = suite::emblem});
+                     .picture = pictures::emblem});
         c.push_back(process_title(2640, 4680, 3945, palette::menu_text, palette::light_grey));
         c.push_back(process_list(2640, 5160, item_texts(kSuiteProcesses)));
         add_buttons_and_compare(c, 2640, 4200, 5640, 5520, 6120);
@@ -37,9 +37,9 @@ const std::vector<ControlSpec>& controls() {
         c.push_back({.kind = Kind::Label, .name = "Label2", .left = 2640, .top = 6360, .width = 2535, .height = 1815,
                      .caption = kWorkedExample, .fore = palette::blue, .word_wrap = true});
         c.push_back({.kind = Kind::Picture, .name = "Image2", .left = 6720, .top = 1200, .width = 4335, .height = 4755,
-                     .border = true, .visible = false, .picture = time_diagram_sized<285, 313>});
+                     .border = true, .visible = false, .picture = pictures::time_diagram_sized<285, 313>});
         c.push_back({.kind = Kind::Picture, .name = "Image1", .left = 6720, .top = 1200, .width = 4020, .height = 4965,
-                     .border = true, .visible = false, .picture = bearing_diagram_sized<264, 327>});
+                     .border = true, .visible = false, .picture = pictures::bearing_diagram_sized<264, 327>});
         return c;
     }();
     return list;

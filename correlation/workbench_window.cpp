@@ -1,5 +1,5 @@
 #include "correlation/correlation_window.h"
-#include "correlation/diagrams.h"
+#include "pictures/correlation_diagrams.h"
 #include "correlation/window_parts.h"
 #include "forms/windows.h"
 
@@ -34,9 +34,9 @@ const std::vector<ControlSpec>& controls() {
                      .caption = "    PROCESSI   DI     CORRELAZIONE", .font = forms::FontSpec{.points = 24, .bold = true},
                      .fore = palette::white, .back = palette::blue, .border = true});
         c.push_back({.kind = Kind::Picture, .name = "Image2", .left = 7440, .top = 1200, .width = 4110, .height = 4530,
-                     .border = true, .visible = false, .picture = time_diagram_sized<270, 298>});
+                     .border = true, .visible = false, .picture = pictures::time_diagram_sized<270, 298>});
         c.push_back({.kind = Kind::Picture, .name = "Image1", .left = 7440, .top = 1320, .width = 3990, .height = 4455,
-                     .visible = false, .picture = bearing_diagram_sized<266, 297>});
+                     .visible = false, .picture = pictures::bearing_diagram_sized<266, 297>});
         c.push_back(process_title(7560, 6000, 4065, palette::white, palette::blue));
         c.push_back(process_list(7560, 6360, item_texts(kWorkbenchProcesses)));
         return c;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "suite/start/emblem.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 
@@ -31,7 +31,7 @@ ControlSpec worked_example(double left, double top, std::string_view caption) {
 
 ControlSpec emblem_picture() {
     return {.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-            .picture = emblem};
+            .picture = pictures::emblem};
 }
 
 ControlSpec text_label(const char* name, double left, double top, std::string_view caption, forms::FontSpec font,

@@ -7,7 +7,7 @@
 #include "forms/windows.h"
 #include "suite/doppler/doppler_formulas.h"
 #include "suite/doppler/half_panel_graph.h"
-#include "suite/start/emblem.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -57,7 +57,7 @@ const std::vector<ControlSpec>& controls() {
         {.kind = Kind::Label, .name = "Label7", .left = 3855, .top = 8160, .width = 1935, .height = 255,
          .caption = " \"frequenza operativa\"", .font = kAxisFont},
         {.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-         .picture = emblem},
+         .picture = pictures::emblem},
     };
     return list;
 }

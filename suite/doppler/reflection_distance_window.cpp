@@ -8,8 +8,8 @@
 #include "forms/windows.h"
 #include "suite/doppler/doppler_formulas.h"
 #include "suite/doppler/half_panel_graph.h"
-#include "suite/doppler/reflection_sketch.h"
-#include "suite/start/emblem.h"
+#include "pictures/reflection_sketch.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -40,7 +40,7 @@ const std::vector<ControlSpec>& controls() {
         {.kind = Kind::Label, .name = "Label2", .left = 3240, .top = 1200, .width = 1695, .height = 255,
          .caption = "Limiti: da 5° a 50°", .fore = common::palette::red},
         {.kind = Kind::Picture, .name = "Picture1", .left = 2520, .top = 1680, .width = 3615, .height = 2175,
-         .picture = reflection_sketch},
+         .picture = pictures::reflection_sketch},
         {.kind = Kind::Button, .name = "Command1", .left = 120, .top = 3840, .width = 1455, .height = 720,
          .caption = "Calcolo", .font = kCaptionFont},
         {.kind = Kind::Label, .name = "Label4", .left = 3240, .top = 4080, .width = 1695, .height = 495,
@@ -64,7 +64,7 @@ const std::vector<ControlSpec>& controls() {
         {.kind = Kind::Label, .name = "Label7", .left = 3855, .top = 8040, .width = 1935, .height = 255,
          .caption = "angolo di depressione", .font = kAxisFont},
         {.kind = Kind::Picture, .name = "Picture2", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-         .picture = emblem},
+         .picture = pictures::emblem},
     };
     return list;
 }

@@ -3,7 +3,7 @@
 #include "forms/windows.h"
 #include "suite/noise/noise_curves.h"
 #include "suite/noise/sea_states.h"
-#include "suite/start/emblem.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -46,7 +46,7 @@ const std::vector<ControlSpec>& controls() {
         {.kind = Kind::Label, .name = "Label7", .left = 10320, .top = 3480, .width = 1455, .height = 615,
          .caption = "SS = 6", .font = kLegendFont, .fore = palette::highlight_text},
         {.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-         .picture = emblem},
+         .picture = pictures::emblem},
     };
     return list;
 }

@@ -3,7 +3,7 @@
 #include "forms/windows.h"
 #include "suite/noise/noise_curves.h"
 #include "suite/noise/ship_speeds.h"
-#include "suite/start/emblem.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -46,7 +46,7 @@ const std::vector<ControlSpec>& controls() {
         {.kind = Kind::Label, .name = "Label5", .left = 10200, .top = 3240, .width = 1215, .height = 375,
          .caption = "25 nodi", .font = kLegendFont, .fore = palette::blue},
         {.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-         .picture = emblem},
+         .picture = pictures::emblem},
     };
     return list;
 }

@@ -7,7 +7,7 @@
 #include "common/noise_levels.h"
 #include "forms/windows.h"
 #include "suite/noise/ship_speeds.h"
-#include "suite/start/emblem.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -49,7 +49,7 @@ const std::vector<ControlSpec>& controls() {
                     "         Si ha  SL = 115.8 dB/microPa/radice di Hz ad 1 metro",
          .fore = common::palette::blue, .word_wrap = true},
         {.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-         .picture = emblem},
+         .picture = pictures::emblem},
     };
     return list;
 }

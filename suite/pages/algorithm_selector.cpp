@@ -1,8 +1,8 @@
 #include "suite/pages/algorithm_selector.h"
 
 #include "forms/windows.h"
-#include "suite/pages/formula_pages.h"
-#include "suite/start/emblem.h"
+#include "suite/pages/formula_page_windows.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -40,7 +40,7 @@ const std::vector<forms::ControlSpec>& controls() {
              .caption = " SELEZIONARE IL TIPO DI ALGORITMO CLICCANDO SUL PULSANTE",
              .font = forms::FontSpec{.points = 12, .bold = true}, .fore = common::palette::menu_text, .border = true},
             {.kind = forms::Kind::Picture, .name = "Picture2", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-             .picture = emblem},
+             .picture = pictures::emblem},
             {.kind = forms::Kind::Timer, .name = "Timer1", .left = 8640, .top = 4440, .interval = 1},
         };
         for (std::size_t i = 0; i < kCaptions.size(); ++i)

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "forms/windows.h"
-#include "suite/pages/root_hertz.h"
+#include "pictures/root_hertz.h"
 
 namespace suite {
 namespace {
@@ -54,9 +54,9 @@ const forms::FormSpec kSpec{
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> list{
         {.kind = Kind::Picture, .name = kPictures[0], .left = 9360, .top = -120, .width = 705, .height = 495,
-         .picture = root_hertz},
+         .picture = pictures::root_hertz},
         {.kind = Kind::Picture, .name = kPictures[1], .left = 10080, .top = 480, .width = 705, .height = 495,
-         .picture = root_hertz},
+         .picture = pictures::root_hertz},
     };
     return list;
 }

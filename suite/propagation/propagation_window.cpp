@@ -7,7 +7,7 @@
 #include "common/key_filter.h"
 #include "common/propagation.h"
 #include "forms/windows.h"
-#include "suite/start/emblem.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -67,7 +67,7 @@ const std::vector<ControlSpec>& controls() {
              "ATT. per div. = 86 dB  ATT.per ass. = 21.6 dB",
          .fore = common::palette::blue, .word_wrap = true},
         {.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-         .picture = emblem},
+         .picture = pictures::emblem},
     };
     return list;
 }

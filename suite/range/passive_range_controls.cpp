@@ -1,6 +1,7 @@
 #include "suite/range/passive_range_controls.h"
 
-#include "suite/range/detection_index_table.h"
+#include "forms/units.h"
+#include "pictures/detection_index_table.h"
 #include "suite/range/range_controls.h"
 
 namespace suite {
@@ -10,6 +11,12 @@ using forms::ControlSpec;
 using forms::FontSpec;
 using forms::Kind;
 namespace palette = common::palette;
+
+// The table of detection indexes, drawn at the size of its picture control.
+constexpr double kTableWidth = 4344, kTableHeight = 1812;
+QImage detection_index_picture() {
+    return pictures::detection_index_table(forms::twips_to_px(kTableWidth), forms::twips_to_px(kTableHeight));
+}
 
 constexpr FontSpec bold(double points) { return {.points = points, .bold = true}; }
 
@@ -88,8 +95,8 @@ const std::vector<ControlSpec>& fixed_passive_range_controls() {
             range_entry("Text8", 1440, 6240),
             range_label("Label8", 480, 6360, 255, "d", font),
             calcolo_button(1560, 6840, font),
-            {.kind = Kind::Picture, .name = "Image1", .left = 3720, .top = 5880, .width = 4344, .height = 1812,
-             .picture = detection_index_table},
+            {.kind = Kind::Picture, .name = "Image1", .left = 3720, .top = 5880, .width = kTableWidth,
+             .height = kTableHeight, .picture = detection_index_picture},
         };
         append_graph_labels(c, font, bold(13.2));
         return c;

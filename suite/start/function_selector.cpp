@@ -3,7 +3,7 @@
 #include <array>
 
 #include "forms/windows.h"
-#include "suite/start/emblem.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -47,7 +47,7 @@ const std::vector<ControlSpec>& controls() {
              .caption = " SELEZIONARE IL TIPO DI CALCOLO CLICCANDO SUL PULSANTE",
              .font = forms::FontSpec{.points = 12, .bold = true}, .fore = common::palette::menu_text, .border = true},
             {.kind = Kind::Picture, .name = "Picture2", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-             .picture = emblem},
+             .picture = pictures::emblem},
             {.kind = Kind::Timer, .name = "Timer1", .left = 8640, .top = 4440, .interval = 1},
         };
         for (const Entry& e : kEntries)

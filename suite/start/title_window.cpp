@@ -1,7 +1,7 @@
 #include "suite/start/title_window.h"
 
 #include "forms/windows.h"
-#include "suite/start/emblem.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -15,7 +15,7 @@ const forms::FormSpec kSpec{
     .caption = "CALCOLATORE DELLE VARIABILI IN  ACUSTICA SUBACQUEA  ",
     .font = {.points = 13.5, .bold = true},
     .back = palette::light_grey,
-    .icon = rings_icon,
+    .icon = pictures::rings_icon,
 };
 
 const std::vector<ControlSpec>& controls() {
@@ -26,7 +26,7 @@ const std::vector<ControlSpec>& controls() {
         {.kind = Kind::Label, .name = "Label2", .left = 11640, .top = 6000, .width = 375, .height = 375,
          .caption = ">>", .back = palette::light_grey},
         {.kind = Kind::Picture, .name = "Picture2", .left = 12240, .top = 5640, .width = 2295, .height = 1095,
-         .picture = emblem},
+         .picture = pictures::emblem},
     };
     return list;
 }

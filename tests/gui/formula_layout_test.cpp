@@ -2,14 +2,14 @@
 
 #include <QImage>
 
-#include "suite/pages/formula.h"
+#include "pictures/formula_pages/formula.h"
 
 namespace {
 
-using suite::Formula;
-using suite::FormulaBox;
+using pictures::Formula;
+using pictures::FormulaBox;
 
-suite::FormulaStyle style() {
+pictures::FormulaStyle style() {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(18);
     font.setBold(true);
@@ -37,12 +37,12 @@ TEST(FormulaLayout, EveryPiecePaintsInsideItsBox) {
         Formula formula;
     } kCases[] = {
         {"text with index and exponent", "TL_{div.} + .00015 f^2"},
-        {"fraction", suite::fraction("Sen(2 π f r)", "2 π f r")},
-        {"nested fraction in brackets", suite::fenced('[', suite::fraction("(a)^2", suite::fraction("1", "k")), ']')},
-        {"braces with exponent", suite::superscript(suite::fenced('{', suite::fraction("1", "n"), '}'), "1/2")},
-        {"integral with limits", suite::row({suite::integral("0", "T_o"), "f(t) dt"})},
-        {"sum with limits", suite::row({suite::summation("m = 1", "n−1"), "(n−m)"})},
-        {"serif", suite::serif("C(β) = J_o")},
+        {"fraction", pictures::fraction("Sen(2 π f r)", "2 π f r")},
+        {"nested fraction in brackets", pictures::fenced('[', pictures::fraction("(a)^2", pictures::fraction("1", "k")), ']')},
+        {"braces with exponent", pictures::superscript(pictures::fenced('{', pictures::fraction("1", "n"), '}'), "1/2")},
+        {"integral with limits", pictures::row({pictures::integral("0", "T_o"), "f(t) dt"})},
+        {"sum with limits", pictures::row({pictures::summation("m = 1", "n−1"), "(n−m)"})},
+        {"serif", pictures::serif("C(β) = J_o")},
     };
     const QPointF baseline(50, 150);
     for (const auto& c : kCases) {
@@ -68,12 +68,12 @@ TEST(FormulaLayout, IndicesGoBelowAndExponentsAboveTheLine) {
 
 TEST(FormulaLayout, AFractionStacksItsPartsAcrossTheLine) {
     const FormulaBox line = Formula("Sen(2 π f r)").layout(style());
-    const FormulaBox stacked = suite::fraction("Sen(2 π f r)", "2 π f r").layout(style());
+    const FormulaBox stacked = pictures::fraction("Sen(2 π f r)", "2 π f r").layout(style());
     EXPECT_GE(stacked.width, line.width);
     EXPECT_GT(stacked.ascent, line.height() * 0.9);
     EXPECT_GT(stacked.descent, line.height() * 0.5);
-    const FormulaBox fenced = suite::fenced('(', suite::fraction("a", "b"), ')').layout(style());
-    EXPECT_GT(fenced.height(), suite::fraction("a", "b").layout(style()).height());
+    const FormulaBox fenced = pictures::fenced('(', pictures::fraction("a", "b"), ')').layout(style());
+    EXPECT_GT(fenced.height(), pictures::fraction("a", "b").layout(style()).height());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "driver_fixture.h"
 #include "forms/windows.h"
-#include "suite/pages/formula_pages.h"
+#include "suite/pages/formula_page_windows.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST_F(Pages, EachPageShowsItsPictureAtItsTopLeftCorner) {
     for (const suite::FormulaPage& page : suite::kFormulaPages) {
         run(std::string("open ") + page.name + "\n");
         const QImage shown = forms::find_window(page.name)->canvas().snapshot();
-        const QImage picture = suite::formula_page_picture(page);
+        const QImage picture = pictures::formula_page_picture(page.write);
         ASSERT_GT(shown.width(), picture.width()) << page.name;
         EXPECT_EQ(shown.copy(0, 0, picture.width(), picture.height()), picture) << page.name;
         EXPECT_EQ(shown.pixelColor(picture.width() + 5, 5), QColor(0xC0, 0xC0, 0xC0)) << page.name;
@@ -220,7 +220,7 @@ TEST_F(Pages, EachPageWritesItsWordsInOrder) {
     };
     ASSERT_EQ(expected.size(), suite::kFormulaPages.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const suite::PageWriter page = suite::fitted_page(suite::kFormulaPages[i]);
+        const pictures::PageWriter page = pictures::fitted_page(suite::kFormulaPages[i].write);
         std::vector<std::string> written;
         for (const QString& words : page.words()) written.push_back(words.toStdString());
         EXPECT_EQ(written, expected[i]) << suite::kFormulaPages[i].name;
@@ -230,9 +230,9 @@ TEST_F(Pages, EachPageWritesItsWordsInOrder) {
 // Pages are shrunk to fit their picture, but never to illegible type.
 TEST_F(Pages, EveryPageFitsItsPictureInLegibleType) {
     for (const suite::FormulaPage& page : suite::kFormulaPages) {
-        const suite::PageWriter writer = suite::fitted_page(page);
-        EXPECT_LE(writer.bottom(), suite::PageWriter::kHeight) << page.name;
-        EXPECT_LE(writer.right(), suite::PageWriter::kWidth) << page.name;
+        const pictures::PageWriter writer = pictures::fitted_page(page.write);
+        EXPECT_LE(writer.bottom(), pictures::PageWriter::kHeight) << page.name;
+        EXPECT_LE(writer.right(), pictures::PageWriter::kWidth) << page.name;
         EXPECT_GE(writer.scale(), 0.85) << page.name;
     }
 }

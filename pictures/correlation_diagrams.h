@@ -1,7 +1,7 @@
 #pragma once
 #include <QImage>
 
-namespace correlation {
+namespace pictures {
 
 // Sketches of a source received by a base of two hydrophones, followed by the
 // processor and the correlation: the time diagram marks the delay tc between
@@ -20,4 +20,4 @@ QImage bearing_diagram_sized() {
     return bearing_diagram(Width, Height);
 }
 
-}  // namespace correlation
+}  // namespace pictures

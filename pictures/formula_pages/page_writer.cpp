@@ -1,9 +1,9 @@
-#include "suite/pages/page_writer.h"
+#include "pictures/formula_pages/page_writer.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
 
-namespace suite {
+namespace pictures {
 namespace {
 
 constexpr double kMargin = 16, kLeading = 3;
@@ -120,4 +120,4 @@ void PageWriter::flow(std::vector<FormulaBox> lead, const QString& words, const 
     if (!words.isEmpty()) words_.push_back(words);
 }
 
-}  // namespace suite
+}  // namespace pictures

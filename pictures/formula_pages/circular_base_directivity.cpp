@@ -1,6 +1,6 @@
-#include "suite/pages/formula_pages.h"
+#include "pictures/formula_pages/formula_pages.h"
 
-namespace suite {
+namespace pictures {
 namespace {
 
 // 2πD/λ, the base's size against the wavelength.
@@ -21,4 +21,4 @@ void circular_base_directivity(PageWriter& page) {
     page.define(row({"valida soltanto se n > ", aperture(), " + 2"}));
 }
 
-}  // namespace suite
+}  // namespace pictures

@@ -1,11 +1,11 @@
-#include "correlation/diagrams.h"
+#include "pictures/correlation_diagrams.h"
 
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-namespace correlation {
+namespace pictures {
 namespace {
 
 // Places as fractions of the picture's width and height.
@@ -140,4 +140,4 @@ QImage time_diagram(int width, int height) {
     return image;
 }
 
-}  // namespace correlation
+}  // namespace pictures

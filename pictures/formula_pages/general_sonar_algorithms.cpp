@@ -1,6 +1,6 @@
-#include "suite/pages/formula_pages.h"
+#include "pictures/formula_pages/formula_pages.h"
 
-namespace suite {
+namespace pictures {
 
 void general_sonar_algorithms(PageWriter& page) {
     page.title("Algoritmi generali per il SONAR >");
@@ -35,4 +35,4 @@ void general_sonar_algorithms(PageWriter& page) {
                          "sistema di rivelazione del sonar");
 }
 
-}  // namespace suite
+}  // namespace pictures

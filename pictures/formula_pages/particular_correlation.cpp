@@ -1,6 +1,6 @@
-#include "suite/pages/formula_pages.h"
+#include "pictures/formula_pages/formula_pages.h"
 
-namespace suite {
+namespace pictures {
 
 void particular_correlation(PageWriter& page) {
     page.heading("Funzione di autocorrelazione analogica per un segnale a due stati:");
@@ -18,4 +18,4 @@ void particular_correlation(PageWriter& page) {
     page.define("r =", "ritardo temporale in Sec.");
 }
 
-}  // namespace suite
+}  // namespace pictures

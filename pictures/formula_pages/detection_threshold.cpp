@@ -1,6 +1,6 @@
-#include "suite/pages/formula_pages.h"
+#include "pictures/formula_pages/formula_pages.h"
 
-namespace suite {
+namespace pictures {
 
 void detection_threshold(PageWriter& page) {
     page.title("CALCOLO DEL DT");
@@ -12,4 +12,4 @@ void detection_threshold(PageWriter& page) {
     page.define("t =", "tempo di post integrazione in Sec.");
 }
 
-}  // namespace suite
+}  // namespace pictures

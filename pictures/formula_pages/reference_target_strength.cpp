@@ -1,6 +1,6 @@
-#include "suite/pages/formula_pages.h"
+#include "pictures/formula_pages/formula_pages.h"
 
-namespace suite {
+namespace pictures {
 namespace {
 
 void valid_if(PageWriter& page) {
@@ -29,4 +29,4 @@ void reference_target_strength(PageWriter& page) {
     page.define(row({"D > ", fraction("L^2", "λ")}), "(D = distanza dalla sorgente illuminante)");
 }
 
-}  // namespace suite
+}  // namespace pictures

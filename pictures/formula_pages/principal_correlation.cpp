@@ -1,6 +1,6 @@
-#include "suite/pages/formula_pages.h"
+#include "pictures/formula_pages/formula_pages.h"
 
-namespace suite {
+namespace pictures {
 namespace {
 
 // The mean over the integration time of a product of two functions.
@@ -26,4 +26,4 @@ void principal_correlation(PageWriter& page) {
     page.define("T_o =", "tempo d' integrazione");
 }
 
-}  // namespace suite
+}  // namespace pictures

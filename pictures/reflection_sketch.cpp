@@ -1,10 +1,10 @@
-#include "suite/doppler/reflection_sketch.h"
+#include "pictures/reflection_sketch.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-namespace suite {
+namespace pictures {
 namespace {
 
 constexpr int kWidth = 242, kHeight = 145;
@@ -67,4 +67,4 @@ QImage reflection_sketch() {
     return image;
 }
 
-}  // namespace suite
+}  // namespace pictures

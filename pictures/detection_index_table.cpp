@@ -1,11 +1,10 @@
-#include "suite/range/detection_index_table.h"
+#include "pictures/detection_index_table.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
-#include "forms/units.h"
-
-namespace suite {
+namespace pictures {
 namespace {
 
 struct Row {
@@ -24,19 +23,15 @@ constexpr std::array<Row, 7> kRows{{
     {"30", "40", "0.07"},
 }};
 
-// The picture control's size in twips.
-constexpr double kWidthTwips = 4344, kHeightTwips = 1812;
-
 }  // namespace
 
-QImage detection_index_table() {
-    const int width = forms::twips_to_px(kWidthTwips), height = forms::twips_to_px(kHeightTwips);
+QImage detection_index_table(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setPen(Qt::black);
     const double column = (width - 1) / 3.0, row = (height - 1) / static_cast<double>(kRows.size());
-    QFont font = forms::make_font({.family = "Arial", .points = 8, .bold = false});
+    QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(8, static_cast<int>(row * 0.7)));
     for (std::size_t r = 0; r < kRows.size(); ++r) {
         font.setBold(r == 0);
@@ -50,4 +45,4 @@ QImage detection_index_table() {
     return image;
 }
 
-}  // namespace suite
+}  // namespace pictures

@@ -1,6 +1,6 @@
-#include "suite/pages/formula_pages.h"
+#include "pictures/formula_pages/formula_pages.h"
 
-namespace suite {
+namespace pictures {
 namespace {
 
 // The mean of a series, and its standard deviation.
@@ -28,4 +28,4 @@ void correlation_coefficient(PageWriter& page) {
     page.define(deviation("B", "D_β"), "deviazione standard seconda serie");
 }
 
-}  // namespace suite
+}  // namespace pictures

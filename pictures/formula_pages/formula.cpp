@@ -1,11 +1,11 @@
-#include "suite/pages/formula.h"
+#include "pictures/formula_pages/formula.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <algorithm>
 #include <vector>
 
-namespace suite {
+namespace pictures {
 namespace {
 
 // Sizes of the type, in pixels.
@@ -254,4 +254,4 @@ Formula serif(Formula body) {
     });
 }
 
-}  // namespace suite
+}  // namespace pictures

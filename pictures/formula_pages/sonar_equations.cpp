@@ -1,6 +1,6 @@
-#include "suite/pages/formula_pages.h"
+#include "pictures/formula_pages/formula_pages.h"
 
-namespace suite {
+namespace pictures {
 
 void sonar_equations(PageWriter& page) {
     page.title("Equazioni del SONAR >");
@@ -24,4 +24,4 @@ void sonar_equations(PageWriter& page) {
     page.define("RL =", "livello della riverberazione (ad esempio +70dB/µPa/Hz^{1/2})");
 }
 
-}  // namespace suite
+}  // namespace pictures

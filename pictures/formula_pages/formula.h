@@ -5,7 +5,7 @@
 #include <functional>
 #include <initializer_list>
 
-namespace suite {
+namespace pictures {
 
 // The type a formula is set in.
 struct FormulaStyle {
@@ -53,4 +53,4 @@ Formula fenced(char open, Formula body, char close);
 // The body in a serif face.
 Formula serif(Formula body);
 
-}  // namespace suite
+}  // namespace pictures

@@ -2,9 +2,9 @@
 #include <QImage>
 #include <vector>
 
-#include "suite/pages/formula.h"
+#include "pictures/formula_pages/formula.h"
 
-namespace suite {
+namespace pictures {
 
 struct PageRole;
 
@@ -52,4 +52,4 @@ private:
     double y_ = 0, right_ = 0;
 };
 
-}  // namespace suite
+}  // namespace pictures

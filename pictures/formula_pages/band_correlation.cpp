@@ -1,6 +1,6 @@
-#include "suite/pages/formula_pages.h"
+#include "pictures/formula_pages/formula_pages.h"
 
-namespace suite {
+namespace pictures {
 namespace {
 
 // sin x / x of the band's width, and the carrier of the band's centre.
@@ -39,4 +39,4 @@ void analog_correlation(PageWriter& page) { band_page(page, "analogica", false);
 
 void digital_correlation(PageWriter& page) { band_page(page, "digitale", true); }
 
-}  // namespace suite
+}  // namespace pictures

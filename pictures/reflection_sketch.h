@@ -1,7 +1,7 @@
 #pragma once
 #include <QImage>
 
-namespace suite {
+namespace pictures {
 
 // The geometry of a distance measured through one bottom reflection, 242 x
 // 145 pixels on light blue: two submarines at one depth, the distance "d"
@@ -9,4 +9,4 @@ namespace suite {
 // meets the bottom half-way, and the depression angle "b°" at the left one.
 QImage reflection_sketch();
 
-}  // namespace suite
+}  // namespace pictures

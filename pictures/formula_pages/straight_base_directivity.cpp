@@ -1,6 +1,6 @@
-#include "suite/pages/formula_pages.h"
+#include "pictures/formula_pages/formula_pages.h"
 
-namespace suite {
+namespace pictures {
 
 void straight_base_directivity(PageWriter& page) {
     page.title("Caratteristiche di direttività delle basi del SONAR >");
@@ -27,4 +27,4 @@ void straight_base_directivity(PageWriter& page) {
     page.define(row({"p = ", fraction("(f_2 - f_1)", "f_1")}));
 }
 
-}  // namespace suite
+}  // namespace pictures

@@ -1,9 +1,9 @@
-#include "suite/start/emblem.h"
+#include "pictures/emblem.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-namespace suite {
+namespace pictures {
 
 QImage emblem() {
     QImage image(151, 82, QImage::Format_RGB32);
@@ -54,4 +54,4 @@ QImage rings_icon() {
     return image;
 }
 
-}  // namespace suite
+}  // namespace pictures

@@ -1,8 +1,8 @@
-#include "suite/pages/root_hertz.h"
+#include "pictures/root_hertz.h"
 
 #include <QPainter>
 
-namespace suite {
+namespace pictures {
 
 QImage root_hertz() {
     QImage image(47, 33, QImage::Format_ARGB32_Premultiplied);
@@ -22,4 +22,4 @@ QImage root_hertz() {
     return image;
 }
 
-}  // namespace suite
+}  // namespace pictures
