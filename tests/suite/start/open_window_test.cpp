@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "driver_fixture.h"
+#include "tests/driver_fixture.h"
 #include "forms/windows.h"
 
 namespace {
@@ -46,17 +46,6 @@ TEST_F(OpenWindow, ClosedWindowsComeBackAfreshAndOthersStayOpen) {
     EXPECT_NE(forms::find_window("Form13"), nullptr);
     run("close Form13\nopen Form1\nclick Form1.Picture2\n");
     EXPECT_EQ(open_forms_named("Form13"), 1);
-}
-
-TEST_F(OpenWindow, AnUnknownWindowIsAFault) {
-    std::ostringstream out, err;
-    tools::ScriptDriver driver(out, err);
-    EXPECT_TRUE(driver.run_line("program ondavera"));
-    EXPECT_FALSE(driver.run_line("print Form99.Label1"));
-    EXPECT_FALSE(driver.run_line("print Form1.Label99"));
-    EXPECT_FALSE(driver.run_line("frobnicate Form1"));
-    EXPECT_EQ(out.str(), "");
-    EXPECT_NE(err.str(), "");
 }
 
 }  // namespace

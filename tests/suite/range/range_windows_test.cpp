@@ -5,7 +5,7 @@
 
 #include "common/detection_range.h"
 #include "common/propagation.h"
-#include "driver_fixture.h"
+#include "tests/driver_fixture.h"
 #include "forms/windows.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "common/propagation.h"
 #include "common/stepped_loop.h"
-#include "driver_fixture.h"
+#include "tests/driver_fixture.h"
 #include "forms/windows.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 
-#include "driver_fixture.h"
+#include "tests/driver_fixture.h"
 #include "forms/windows.h"
 #include "suite/pages/formula_page_windows.h"
 

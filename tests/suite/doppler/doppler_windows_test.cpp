@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "driver_fixture.h"
+#include "tests/driver_fixture.h"
 #include "forms/windows.h"
 
 namespace {

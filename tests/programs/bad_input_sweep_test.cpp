@@ -5,7 +5,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "driver_fixture.h"
+#include "tests/driver_fixture.h"
 #include "forms/windows.h"
 
 namespace {

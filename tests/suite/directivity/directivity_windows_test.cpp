@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "driver_fixture.h"
+#include "tests/driver_fixture.h"
 #include "forms/windows.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "common/correlation.h"
 #include "common/correlation_curves.h"
 #include "common/sound.h"
-#include "recording_surface.h"
+#include "tests/common/recording_surface.h"
 
 namespace {
 

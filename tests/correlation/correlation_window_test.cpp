@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "correlation/correlation_window.h"
-#include "driver_fixture.h"
+#include "tests/driver_fixture.h"
 #include "forms/windows.h"
 
 namespace {

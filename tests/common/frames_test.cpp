@@ -6,7 +6,7 @@
 #include <set>
 
 #include "common/frames.h"
-#include "recording_surface.h"
+#include "tests/common/recording_surface.h"
 
 namespace {
 
