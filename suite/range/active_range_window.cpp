@@ -91,6 +91,20 @@ ActiveRangeWindow::ActiveRangeWindow() : Form(kSpec, controls()) {
 
 void ActiveRangeWindow::Form_Paint() { draw_frame(canvas(), kGraph); }
 
+std::optional<ActiveRangeWindow::Sonar> ActiveRangeWindow::read_sonar() const {
+    const double k = spreading_from_law_text(text_of("Combo1"));
+    const double ftx = read_number("Text1");
+    const double bwrx = read_number("Text2");
+    const double d = read_number("Text8");
+    const double ttx = read_number("Text7");
+    const double sl = read_number("Text3");
+    const double nl = read_number("Text4");
+    const double di = read_number("Text5");
+    const double ts = read_number("Text6");
+    if (ftx == 0 || bwrx == 0 || ttx == 0) return std::nullopt;
+    return Sonar{ftx, bwrx, sl, nl, di, ts, ttx, d, k};
+}
+
 // Solves the sonar equation for the largest two-way loss allowed, draws that
 // loss against range and the allowed loss, and finds the range by scanning.
 // A zero in a tested field, or values outside the formulas' domain (d and the
@@ -102,22 +116,14 @@ void ActiveRangeWindow::calcoloattivo() {
     common::Surface& s = canvas();
     s.clear();
     draw_frame(s, kGraph);
-    const double k = spreading_from_law_text(text_of("Combo1"));
-    const double ftx = read_number("Text1");
-    const double bwrx = read_number("Text2");
-    const double d = read_number("Text8");
-    const double ttx = read_number("Text7");
-    const double sl = read_number("Text3");
-    const double nl = read_number("Text4");
-    const double di = read_number("Text5");
-    const double ts = read_number("Text6");
-    double solution_range = 0, solution_loss = 0;  // the loss one way
-    if (ftx != 0 && bwrx != 0 && ttx != 0) {
-        const double alpha = common::thorp_absorption(ftx / 1000, 0);
-        const double dt = common::detection_threshold(bwrx, d, ttx);
-        const double allowed = sl + ts - nl + di - dt;
+    common::ScanMatch solution{0, 0};  // the loss both ways
+    if (const std::optional<Sonar> sonar = read_sonar()) {
+        const double alpha = common::thorp_absorption(sonar->ftx / 1000, 0);
+        const double dt = common::detection_threshold(sonar->bwrx, sonar->detection_index, sonar->pulse_length);
+        const double allowed = sonar->source_level + sonar->target_strength - sonar->noise_level +
+                               sonar->directivity_index - dt;
         // Doubling the one-way loss gives 2·α·R + 2·K·log10 R + 120 to the bit.
-        const auto two_way = [&](double r) { return 2 * common::propagation_loss(r, k, alpha); };
+        const auto two_way = [&](double r) { return 2 * common::propagation_loss(r, sonar->k, alpha); };
         if (std::isfinite(alpha) && common::fits_surface(kGraph.y(allowed))) {
             common::stepped_loop(kCurveStep, kRangeEnd, kCurveStep, [&](double r) {
                 const double x = kGraph.x(r);
@@ -126,11 +132,11 @@ void ActiveRangeWindow::calcoloattivo() {
             });
             const std::optional<common::ScanMatch> match =
                 common::range_by_scan(two_way, allowed, kCurveStep, kRangeEnd, kScanStep);
-            if (match) solution_range = match->range, solution_loss = match->loss / 2;
+            if (match) solution = *match;
             show_pattern("Label12", match ? common::Result(match->range) : common::Result(), "###.0");
         }
     }
-    mark_solution(s, kGraph.x(solution_range), kGraph.bottom() - 22.4 * solution_loss);
+    mark_solution(s, kGraph.x(solution.range), kGraph.y(solution.loss));
 }
 
 FORMS_WINDOW("ondavera", "Form16", ActiveRangeWindow);
