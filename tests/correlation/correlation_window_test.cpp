@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "correlation/correlation_window.h"
-#include "tests/driver_fixture.h"
 #include "forms/windows.h"
+#include "tests/driver_fixture.h"
 
 namespace {
 

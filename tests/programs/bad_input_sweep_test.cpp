@@ -5,8 +5,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "tests/driver_fixture.h"
 #include "forms/windows.h"
+#include "tests/driver_fixture.h"
 
 namespace {
 

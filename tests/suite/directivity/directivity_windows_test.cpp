@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/driver_fixture.h"
 #include "forms/windows.h"
+#include "tests/driver_fixture.h"
 
 namespace {
 

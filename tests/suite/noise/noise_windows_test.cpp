@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tests/driver_fixture.h"
 #include "forms/windows.h"
+#include "tests/driver_fixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QRegularExpression>
 
-#include "tests/driver_fixture.h"
 #include "forms/windows.h"
 #include "suite/pages/formula_page_windows.h"
+#include "tests/driver_fixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "common/propagation.h"
 #include "common/stepped_loop.h"
-#include "tests/driver_fixture.h"
 #include "forms/windows.h"
+#include "tests/driver_fixture.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "common/detection_range.h"
 #include "common/propagation.h"
-#include "tests/driver_fixture.h"
 #include "forms/windows.h"
+#include "tests/driver_fixture.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ protected:
 
     // Each case, pasted into emptied fields after a good calculation, stops:
     // the result label keeps the good result.
-    void expect_stops(const char* form, const Inputs& good, const std::string& shown,
-                      std::initializer_list<Inputs> cases, float origin_y) {
+    void expect_stops(const char* form, const Inputs& good, const std::string& shown, const std::vector<Inputs>& cases,
+                      float origin_y) {
         for (const Inputs& in : cases) {
             ASSERT_EQ(calculate(form, good), shown);
             run(fill(form, emptied(good)));
@@ -94,6 +95,162 @@ protected:
 };
 
 std::string blanks(int n) { return std::string(n, ' '); }
+
+// What a calculation shows in a locale.
+struct Shown {
+    const char* locale;
+    Inputs in;
+    std::string result;
+};
+
+// The passive and the active calculator side by side: their worked example,
+// the results they show, the inputs that stop them, and their graph.
+struct Calculator {
+    const char* name;
+    const char* form;
+    Inputs example;  // the worked example with the spherical law
+    std::string example_shown;  // in the en_US locale
+    std::vector<Shown> results;
+    std::vector<Inputs> stops;
+    // The graph: the origin, twips a km and a dB, and the points of a curve.
+    float left, bottom;
+    double twips_per_km, twips_per_db;
+    std::size_t curve_points;
+    // The example's absorption, the loss its curve draws at a range, the loss
+    // it allows, and the range found.
+    double alpha;
+    double (*loss)(double alpha, double r);
+    double allowed;
+    double range;
+};
+
+Calculator passive_calculator() {
+    const common::Band band = common::band_centre(8000, 15000);
+    return {
+        .name = "Passive",
+        .form = "Form15",
+        .example = passive("Sferica"),
+        .example_shown = "17",
+        .results = {
+            {"en_US", passive("Propagazione"), "17"},
+            {"en_US", passive("Sferica"), "17"},
+            {"en_US", passive("sferica"), "17"},
+            {"en_US", passive("Sfer.cil."), "26"},
+            {"en_US", passive("Sfer.cil.", "Text3", "40"), "0"},     // below the loss at 0.1 km
+            {"en_US", passive("Sferica", "Text3", "250"), "113"},    // beyond the graph
+        },
+        .stops = {
+            {{}, nullptr},  // every field empty
+            passive("Sferica", "Text1", "0"),
+            passive("Sferica", "Text2", ""),
+            passive("Sferica", "Text7", "0"),
+            passive("Sferica", "Text2", "7000"),   // F2 below F1
+            passive("Sferica", "Text2", "8000"),   // no band
+            passive("Sferica", "Text8", ""),       // d = 0
+            passive("Sferica", "Text8", "-2"),     // d and RC of opposite signs
+            passive("Sferica", "Text7", "-1"),
+            passive("Sferica", "Text1", "-8000"),  // F1·F2 below 0
+            passive("Sferica", "Text3", "1e999"),  // levels past a double's range
+            passive("Sferica", "Text3", "1e38"),   // a line far past single precision
+            passive("Sferica", "Text1", "1e300"),
+        },
+        .left = 500,
+        .bottom = 4980,
+        .twips_per_km = 64.4,
+        .twips_per_db = 22.4,
+        .curve_points = 1000,
+        .alpha = common::thorp_absorption(band.centre / 1000, 0),
+        .loss = [](double alpha, double r) { return alpha * r + 20 * std::log10(r) + 60; },
+        .allowed = common::passive_sonar_equation(112, 24.5, 48, common::detection_threshold(band.width, 2, 2 * 1.0),
+                                                  band.width),
+        .range = 17.999999999999986,
+    };
+}
+
+Calculator active_calculator() {
+    return {
+        .name = "Active",
+        .form = "Form16",
+        .example = active("Sferica"),
+        .example_shown = "17.5",
+        .results = {
+            {"en_US", active("Propagazione"), "17.5"},
+            {"en_US", active("Sfer.cil."), "28.9"},
+            {"en_US", active("Sfer/cil"), "17.5"},
+            {"it_IT", active("Sferica"), "17,5"},
+            {"it_IT", active("Sferica", "Text3", "100"), ",0"},  // no match
+        },
+        .stops = {
+            {{}, nullptr},
+            active("Sferica", "Text1", "0"),
+            active("Sferica", "Text2", ""),
+            active("Sferica", "Text7", "0"),
+            active("Sferica", "Text8", ""),       // d = 0
+            active("Sferica", "Text8", "-10"),    // d and the pulse length of opposite signs
+            active("Sferica", "Text2", "-600"),
+            active("Sferica", "Text1", "1e999"),  // past a double's range
+            active("Sferica", "Text6", "1e999"),
+        },
+        .left = 500,
+        .bottom = 4480,
+        .twips_per_km = 128.8,
+        .twips_per_db = 11.2,
+        .curve_points = 499,  // the counter, added up from 0.1, passes 50 before a 500th point
+        .alpha = common::thorp_absorption(9000.0 / 1000, 0),
+        // There and back: twice the one-way loss.
+        .loss = [](double alpha, double r) { return 2 * alpha * r + 2 * 20 * std::log10(r) + 120; },
+        .allowed = 200.5,
+        .range = 17.469999999998368,
+    };
+}
+
+void PrintTo(const Calculator& c, std::ostream* os) { *os << c.name; }
+
+class RangeWindow : public RangeWindows, public testing::WithParamInterface<Calculator> {};
+
+TEST_P(RangeWindow, ShowsItsResults) {
+    const Calculator& w = GetParam();
+    run(std::string("program ondavera\nopen ") + w.form + "\n");
+    for (const Shown& s : w.results) {
+        run(std::string("locale ") + s.locale + "\n");
+        EXPECT_EQ(calculate(w.form, s.in), s.result) << s.locale;
+    }
+}
+
+TEST_P(RangeWindow, DrawsItsCurvesItsLineAndItsCircle) {
+    const Calculator& w = GetParam();
+    run(std::string("program ondavera\nlocale en_US\nopen ") + w.form + "\n");
+    calculate(w.form, w.example);
+    const auto blue = drawn(w.form, Primitive::Kind::Point, palette::blue);
+    const auto red = drawn(w.form, Primitive::Kind::Point, palette::red);
+    ASSERT_EQ(blue.size(), w.curve_points);
+    ASSERT_EQ(red.size(), w.curve_points);
+    double r = 0.1;
+    for (std::size_t i = 0; i < 5; ++i, r += 0.1) {
+        EXPECT_EQ(blue[i].a, static_cast<float>(w.left + w.twips_per_km * r));
+        EXPECT_EQ(blue[i].b, static_cast<float>(w.bottom - w.twips_per_db * w.loss(w.alpha, r)));
+    }
+    for (const Primitive& p : red) EXPECT_EQ(p.b, static_cast<float>(w.bottom - w.twips_per_db * w.allowed));
+    const auto circle = drawn(w.form, Primitive::Kind::Circle, palette::red);
+    ASSERT_EQ(circle.size(), 1u);
+    EXPECT_EQ(circle[0].a, static_cast<float>(w.left + w.twips_per_km * w.range));
+    EXPECT_EQ(circle[0].b, static_cast<float>(w.bottom - w.twips_per_db * w.loss(w.alpha, w.range)));
+    // A repaint redraws the frame over what stays on the surface.
+    run(std::string("paint ") + w.form + "\n");
+    EXPECT_EQ(drawn(w.form, Primitive::Kind::Point, palette::black).size(), 2 * 6615u);
+    EXPECT_EQ(drawn(w.form, Primitive::Kind::Point, palette::blue).size(), w.curve_points);
+}
+
+// A tested field at zero, or inputs outside the formulas' domain: the frame,
+// the circle on the origin, and the result label as it was.
+TEST_P(RangeWindow, StopsOnAZeroOrOutsideTheFormulasDomain) {
+    const Calculator& w = GetParam();
+    run(std::string("program ondavera\nlocale en_US\nopen ") + w.form + "\n");
+    expect_stops(w.form, w.example, w.example_shown, w.stops, w.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculators, RangeWindow, testing::Values(passive_calculator(), active_calculator()),
+                         [](const testing::TestParamInfo<Calculator>& info) { return std::string(info.param.name); });
 
 TEST_F(RangeWindows, OpenFromTheSelectorWithTheirTexts) {
     run("program ondavera\nclick Form1.Picture2\nclick Form13.Command10\nclick Form13.Command11\n");
@@ -116,39 +273,11 @@ TEST_F(RangeWindows, OpenFromTheSelectorWithTheirTexts) {
     EXPECT_EQ(run("type Form16.Text1 9a,0 0\nprint Form16.Text1\n"), "Form16.Text1=«900»\n");
 }
 
-TEST_F(RangeWindows, PassiveExamples) {
-    run("program ondavera\nlocale en_US\nopen Form15\n");
-    EXPECT_EQ(calculate("Form15", passive("Propagazione")), "17");
-    EXPECT_EQ(calculate("Form15", passive("Sferica")), "17");
-    EXPECT_EQ(calculate("Form15", passive("sferica")), "17");
-    EXPECT_EQ(calculate("Form15", passive("Sfer.cil.")), "26");
-    EXPECT_EQ(calculate("Form15", passive("Sfer.cil.", "Text3", "40")), "0");  // below the loss at 0.1 km
-    EXPECT_EQ(calculate("Form15", passive("Sferica", "Text3", "250")), "113");  // beyond the graph
-}
-
-TEST_F(RangeWindows, PassiveCurvesLineAndCircle) {
+// Past 200 dB the passive curve is drawn on the top line of the graph.
+TEST_F(RangeWindows, APassiveLossAboveTheGraphIsDrawnOnItsTopLine) {
     run("program ondavera\nopen Form15\n");
     calculate("Form15", passive("Sferica"));
-    const common::Band band = common::band_centre(8000, 15000);
-    const double alpha = common::thorp_absorption(band.centre / 1000, 0);
-    const double allowed =
-        common::passive_sonar_equation(112, 24.5, 48, common::detection_threshold(band.width, 2, 2 * 1.0), band.width);
-    const auto blue = drawn("Form15", Primitive::Kind::Point, palette::blue);
-    const auto red = drawn("Form15", Primitive::Kind::Point, palette::red);
-    ASSERT_EQ(blue.size(), 1000u);
-    ASSERT_EQ(red.size(), 1000u);
-    EXPECT_EQ(blue.front().b, static_cast<float>(4980 - 22.4 * (alpha * 0.1 + 20 * std::log10(0.1) + 60)));
-    EXPECT_EQ(blue.back().b, 500.0f);  // past 200 dB the loss is drawn on the top line
-    for (const Primitive& p : red) EXPECT_EQ(p.b, static_cast<float>(4980 - 22.4 * allowed));
-    const auto circle = drawn("Form15", Primitive::Kind::Circle, palette::red);
-    ASSERT_EQ(circle.size(), 1u);
-    const double range = 17.999999999999986;
-    EXPECT_EQ(circle[0].a, static_cast<float>(500 + 64.4 * range));
-    EXPECT_EQ(circle[0].b, static_cast<float>(4980 - 22.4 * (alpha * range + 20 * std::log10(range) + 60)));
-    // A repaint redraws the frame over what stays on the surface.
-    run("paint Form15\n");
-    EXPECT_EQ(drawn("Form15", Primitive::Kind::Point, palette::black).size(), 2 * 6615u);
-    EXPECT_EQ(drawn("Form15", Primitive::Kind::Point, palette::blue).size(), 1000u);
+    EXPECT_EQ(drawn("Form15", Primitive::Kind::Point, palette::blue).back().b, 500.0f);
 }
 
 TEST_F(RangeWindows, APassiveSolutionBeyondTheGraphPutsTheCircleRightOfIt) {
@@ -174,59 +303,6 @@ TEST_F(RangeWindows, APassiveLossAboveTheGraphEverywhereFindsNoRange) {
     ASSERT_EQ(circle.size(), 1u);
     EXPECT_EQ(circle[0].a, 500.0f);
     EXPECT_EQ(circle[0].b, 4980.0f);
-}
-
-// A tested field at zero, or inputs outside the formulas' domain: the frame,
-// the circle on the origin, and the result label as it was.
-TEST_F(RangeWindows, PassiveCalculationsThatStop) {
-    run("program ondavera\nlocale en_US\nopen Form15\n");
-    expect_stops("Form15", passive("Sferica"), "17", {
-        {{}, nullptr},  // every field empty
-        passive("Sferica", "Text1", "0"),
-        passive("Sferica", "Text2", ""),
-        passive("Sferica", "Text7", "0"),
-        passive("Sferica", "Text2", "7000"),   // F2 below F1
-        passive("Sferica", "Text2", "8000"),   // no band
-        passive("Sferica", "Text8", ""),       // d = 0
-        passive("Sferica", "Text8", "-2"),     // d and RC of opposite signs
-        passive("Sferica", "Text7", "-1"),
-        passive("Sferica", "Text1", "-8000"),  // F1·F2 below 0
-        passive("Sferica", "Text3", "1e999"),  // levels past a double's range
-        passive("Sferica", "Text3", "1e38"),   // a line far past single precision
-        passive("Sferica", "Text1", "1e300"),
-    }, 4980);
-}
-
-TEST_F(RangeWindows, ActiveExamples) {
-    run("program ondavera\nlocale en_US\nopen Form16\n");
-    EXPECT_EQ(calculate("Form16", active("Propagazione")), "17.5");
-    EXPECT_EQ(calculate("Form16", active("Sfer.cil.")), "28.9");
-    EXPECT_EQ(calculate("Form16", active("Sfer/cil")), "17.5");
-    run("locale it_IT\n");
-    EXPECT_EQ(calculate("Form16", active("Sferica")), "17,5");
-    EXPECT_EQ(calculate("Form16", active("Sferica", "Text3", "100")), ",0");  // no match
-}
-
-TEST_F(RangeWindows, ActiveCurvesLineAndCircle) {
-    run("program ondavera\nopen Form16\n");
-    calculate("Form16", active("Sferica"));
-    const double alpha = common::thorp_absorption(9000.0 / 1000, 0);
-    const auto blue = drawn("Form16", Primitive::Kind::Point, palette::blue);
-    const auto red = drawn("Form16", Primitive::Kind::Point, palette::red);
-    ASSERT_EQ(blue.size(), red.size());
-    ASSERT_GT(blue.size(), 400u);
-    double r = 0.1;
-    for (std::size_t i = 0; i < 5; ++i, r += 0.1) {
-        EXPECT_EQ(blue[i].a, static_cast<float>(500 + 128.8 * r));
-        EXPECT_EQ(blue[i].b, static_cast<float>(4480 - 11.2 * (2 * alpha * r + 2 * 20 * std::log10(r) + 120)));
-    }
-    EXPECT_EQ(red.front().b, static_cast<float>(4480 - 11.2 * 200.5));
-    const auto circle = drawn("Form16", Primitive::Kind::Circle, palette::red);
-    ASSERT_EQ(circle.size(), 1u);
-    const double range = 17.469999999998368;
-    const double one_way = alpha * range + 20 * std::log10(range) + 60;
-    EXPECT_EQ(circle[0].a, static_cast<float>(500 + 128.8 * range));
-    EXPECT_EQ(circle[0].b, static_cast<float>(4480 - 22.4 * one_way));
 }
 
 TEST_F(RangeWindows, ActiveWithoutAMatchShowsTheUnsetResult) {
@@ -255,21 +331,6 @@ TEST_F(RangeWindows, AnActiveLossFarAboveTheGraphFindsNoRange) {
     ASSERT_EQ(circle.size(), 1u);
     EXPECT_EQ(circle[0].a, 500.0f);
     EXPECT_EQ(circle[0].b, 4480.0f);
-}
-
-TEST_F(RangeWindows, ActiveCalculationsThatStop) {
-    run("program ondavera\nlocale en_US\nopen Form16\n");
-    expect_stops("Form16", active("Sferica"), "17.5", {
-        {{}, nullptr},
-        active("Sferica", "Text1", "0"),
-        active("Sferica", "Text2", ""),
-        active("Sferica", "Text7", "0"),
-        active("Sferica", "Text8", ""),       // d = 0
-        active("Sferica", "Text8", "-10"),    // d and the pulse length of opposite signs
-        active("Sferica", "Text2", "-600"),
-        active("Sferica", "Text1", "1e999"),  // past a double's range
-        active("Sferica", "Text6", "1e999"),
-    }, 4480);
 }
 
 TEST_F(RangeWindows, FixedParameterBuild) {

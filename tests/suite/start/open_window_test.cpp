@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "tests/driver_fixture.h"
 #include "forms/windows.h"
+#include "tests/driver_fixture.h"
 
 namespace {
 
