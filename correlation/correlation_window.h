@@ -41,14 +41,6 @@ inline constexpr std::array<const char*, 7> kBoxes{"txtdigits1", "txtdigits2", "
                                                    "txtdigits5", "txtdigits6", "txtdigits7"};
 inline constexpr std::array<const char*, 7> kBoxCaptions{"Label1", "Label3", "Label4", "Label5", "Label8", "Label9", "Label2"};
 
-// The list items of a process list, in its order.
-template <std::size_t N>
-std::vector<std::string_view> item_texts(const std::array<ProcessRow, N>& processes) {
-    std::vector<std::string_view> items;
-    for (const ProcessRow& row : processes) items.push_back(row.text);
-    return items;
-}
-
 // The values of each configuration's window module: 0 when the program starts
 // and kept while the suite's window is closed and opened again.
 common::CorrelationValues& workbench_values();

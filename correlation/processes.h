@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "common/choice.h"
 #include "common/correlation_curves.h"
@@ -38,5 +39,13 @@ using ProcessRow = common::ChoiceRow<const Process*>;
 // The process lists of the two configurations, in list order.
 extern const std::array<ProcessRow, 8> kWorkbenchProcesses;
 extern const std::array<ProcessRow, 5> kSuiteProcesses;
+
+// The list items of a process list, in its order.
+template <std::size_t N>
+std::vector<std::string_view> item_texts(const std::array<ProcessRow, N>& processes) {
+    std::vector<std::string_view> items;
+    for (const ProcessRow& row : processes) items.push_back(row.text);
+    return items;
+}
 
 }  // namespace correlation

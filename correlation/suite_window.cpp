@@ -1,14 +1,13 @@
 #include "correlation/correlation_window.h"
-#include "correlation/diagrams.h"
 #include "correlation/window_parts.h"
+#include "forms/describe.h"
 #include "forms/windows.h"
-#include "suite/start/emblem.h"
+#include "pictures/correlation_diagrams.h"
 
 namespace correlation {
 namespace {
 
-using forms::ControlSpec;
-using forms::Kind;
+using namespace forms::describe;
 namespace palette = common::palette;
 
 const forms::FormSpec kSpec{
@@ -23,23 +22,31 @@ constexpr std::string_view kWorkedExample =
     "si seleziona la funzione                     ANAL.C = f(F1,F2,tc) ;  "
     "si imposta un fondo scala ad un tempo pari a:  Fs = 1/F1 = 1/1000 =  1000 microSec.";
 
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list = [] {
-        std::vector<ControlSpec> c;
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list = [] {
+        std::vector<forms::ControlSpec> c;
         add_plot_captions(c, 6015);
-        c.push_back({.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-                     .picture = suite::emblem});
-        c.push_back(process_title(2640, 4680, 3945, palette::menu_text, palette::light_grey));
-        c.push_back(process_list(2640, 5160, item_texts(kSuiteProcesses)));
-        add_buttons_and_compare(c, 2640, 4200, 5640, 5520, 6120);
+        c.insert(c.end(), {
+            emblem_picture("Picture1", 9600, 0),
+            label("Label7", 2640, 4680, 3945, 360, "  SELEZIONE    PROCESSO",
+                  {.font = bold(12), .fore = palette::menu_text, .back = palette::light_grey, .border = true,
+                   .auto_size = true}),
+            choice_list("Combo1", 2640, 5160, 3945, 360, item_texts(kSuiteProcesses),
+                        {.font = bold(9.75), .fore = palette::black, .back = palette::white}),
+            button("Command2", 2640, 5640, 1215, 495, "Convalida dati", {.font = plain(8.25)}),
+            button("Command1", 4200, 5640, 1215, 495, "Calcolo", {.font = plain(8.25)}),
+            check_box("Check1", 5520, 6120, 1215, 375, "Compara   grafici",
+                      {.font = plain(8.25), .back = palette::button_face}),
+        });
         add_frame_with_four_boxes(c, 0, 4800, 2535, 3735);
-        c.push_back(entry_box(7, 1680, 7800, nullptr));
-        c.push_back({.kind = Kind::Label, .name = "Label2", .left = 2640, .top = 6360, .width = 2535, .height = 1815,
-                     .caption = kWorkedExample, .fore = palette::blue, .word_wrap = true});
-        c.push_back({.kind = Kind::Picture, .name = "Image2", .left = 6720, .top = 1200, .width = 4335, .height = 4755,
-                     .border = true, .visible = false, .picture = time_diagram_sized<285, 313>});
-        c.push_back({.kind = Kind::Picture, .name = "Image1", .left = 6720, .top = 1200, .width = 4020, .height = 4965,
-                     .border = true, .visible = false, .picture = bearing_diagram_sized<264, 327>});
+        c.insert(c.end(), {
+            entry_box("txtdigits7", 1680, 7800, 735, 285, "", {.font = bold(8.25)}),
+            label("Label2", 2640, 6360, 2535, 1815, kWorkedExample, {.fore = palette::blue, .word_wrap = true}),
+            picture("Image2", 6720, 1200, 4335, 4755, pictures::time_diagram_sized<285, 313>,
+                    {.border = true, .visible = false}),
+            picture("Image1", 6720, 1200, 4020, 4965, pictures::bearing_diagram_sized<264, 327>,
+                    {.border = true, .visible = false}),
+        });
         return c;
     }();
     return list;

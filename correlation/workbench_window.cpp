@@ -1,13 +1,13 @@
 #include "correlation/correlation_window.h"
-#include "correlation/diagrams.h"
 #include "correlation/window_parts.h"
+#include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/correlation_diagrams.h"
 
 namespace correlation {
 namespace {
 
-using forms::ControlSpec;
-using forms::Kind;
+using namespace forms::describe;
 namespace palette = common::palette;
 
 const forms::FormSpec kSpec{
@@ -18,27 +18,37 @@ const forms::FormSpec kSpec{
     .fore = palette::black,
 };
 
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list = [] {
-        std::vector<ControlSpec> c;
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list = [] {
+        std::vector<forms::ControlSpec> c;
         add_plot_captions(c, 6495);
         add_frame_with_four_boxes(c, 480, 4680, 5895, 2415);
-        c.push_back(box_caption("Label8", "Dato5", 3360, 360));
-        c.push_back(entry_box(5, 4560, 360, "Frame1"));
-        c.push_back(box_caption("Label9", "Dato6", 3360, 960));
-        c.push_back(entry_box(6, 4560, 960, "Frame1"));
-        c.push_back(box_caption("Label2", "Dato7", 3360, 1560));
-        c.push_back(entry_box(7, 5040, 6240, nullptr));
-        add_buttons_and_compare(c, 7560, 9000, 6720, 10440, 6720);
-        c.push_back({.kind = Kind::Label, .name = "Label6", .left = 7440, .top = 120, .width = 4560, .height = 1095,
-                     .caption = "    PROCESSI   DI     CORRELAZIONE", .font = forms::FontSpec{.points = 24, .bold = true},
-                     .fore = palette::white, .back = palette::blue, .border = true});
-        c.push_back({.kind = Kind::Picture, .name = "Image2", .left = 7440, .top = 1200, .width = 4110, .height = 4530,
-                     .border = true, .visible = false, .picture = time_diagram_sized<270, 298>});
-        c.push_back({.kind = Kind::Picture, .name = "Image1", .left = 7440, .top = 1320, .width = 3990, .height = 4455,
-                     .visible = false, .picture = bearing_diagram_sized<266, 297>});
-        c.push_back(process_title(7560, 6000, 4065, palette::white, palette::blue));
-        c.push_back(process_list(7560, 6360, item_texts(kWorkbenchProcesses)));
+        c.insert(c.end(), {
+            label("Label8", 3360, 360, 1095, 255, "Dato5",
+                  {.font = plain(8.25), .auto_size = true, .container = "Frame1"}),
+            entry_box("txtdigits5", 4560, 360, 735, 285, "",
+                      {.font = bold(8.25), .max_length = 6, .container = "Frame1"}),
+            label("Label9", 3360, 960, 1095, 255, "Dato6",
+                  {.font = plain(8.25), .auto_size = true, .container = "Frame1"}),
+            entry_box("txtdigits6", 4560, 960, 735, 285, "",
+                      {.font = bold(8.25), .max_length = 6, .container = "Frame1"}),
+            label("Label2", 3360, 1560, 1095, 255, "Dato7",
+                  {.font = plain(8.25), .auto_size = true, .container = "Frame1"}),
+            entry_box("txtdigits7", 5040, 6240, 735, 285, "", {.font = bold(8.25)}),
+            button("Command2", 7560, 6720, 1215, 495, "Convalida dati", {.font = plain(8.25)}),
+            button("Command1", 9000, 6720, 1215, 495, "Calcolo", {.font = plain(8.25)}),
+            check_box("Check1", 10440, 6720, 1215, 375, "Compara   grafici",
+                      {.font = plain(8.25), .back = palette::button_face}),
+            label("Label6", 7440, 120, 4560, 1095, "    PROCESSI   DI     CORRELAZIONE",
+                  {.font = bold(24), .fore = palette::white, .back = palette::blue, .border = true}),
+            picture("Image2", 7440, 1200, 4110, 4530, pictures::time_diagram_sized<270, 298>,
+                    {.border = true, .visible = false}),
+            picture("Image1", 7440, 1320, 3990, 4455, pictures::bearing_diagram_sized<266, 297>, {.visible = false}),
+            label("Label7", 7560, 6000, 4065, 360, "  SELEZIONE    PROCESSO",
+                  {.font = bold(12), .fore = palette::white, .back = palette::blue, .border = true, .auto_size = true}),
+            choice_list("Combo1", 7560, 6360, 3945, 360, item_texts(kWorkbenchProcesses),
+                        {.font = bold(9.75), .fore = palette::black, .back = palette::white}),
+        });
         return c;
     }();
     return list;

@@ -4,39 +4,59 @@
 #include <string>
 
 #include "common/sound.h"
+#include "forms/describe.h"
 #include "forms/windows.h"
-#include "suite/directivity/directivity_controls.h"
 
 namespace suite {
 namespace {
 
+using namespace forms::describe;
+
 const forms::FormSpec kSpec{
     .name = "Form5",
     .caption = "Calcoli sulla direttività di un trasduttore circolare",
-    .font = kWindowFont,
+    .font = bold(9.75),
 };
 
 const std::string kExample = "Esempio di calcolo:" + std::string(11, ' ') + "Per F= 10 KHz e Diam. = .5" +
                              std::string(42, ' ') + "Si ha: lobo a -3 dB = 19 °" + std::string(4, ' ') +
                              "DI = 20.2 dB";
 
-const PatternLayout kLayout{
-    .text1 = {7560, 2160}, .text2 = {9240, 2160}, .command1 = {8040, 4080}, .label5 = {7440, 1200},
-    .label1 = {7440, 1800}, .label6 = {9120, 1800}, .label2 = {8760, 5040}, .label4 = {7440, 5400},
-    .label3 = {10920, 5400}, .label8 = {7440, 6480}, .label9 = {10920, 6480}, .label7 = {6840, 7680},
-    .label10 = {10920, 7560}, .plus_one = {120, 375}, .zero = {240, 2655}, .minus_one = {240, 4815},
-    .label11 = {6720, 2895}, .label16 = {7080, 2655}, .label15 = {4920, 5780},
-    .zero_name = "Label14", .minus_one_name = "Label13",
-    .label6_caption = "Diam. m.",
-    .label4_caption = "Llarghezza del lobo di direttività    a -3dB (in gradi)",
-    .label8_caption = "Larghezza del lobo di direttività  a -6 dB (in gradi)",
-    .label16_caption = "angolo rispetto all'asse del trasduttore",
-    .example = kExample,
-};
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list{
+        entry_box("Text1", 7560, 2160, 735, 375, "1", {.font = bold(13.5)}),
+        entry_box("Text2", 9240, 2160, 735, 375, "1", {.font = bold(13.5)}),
+        button("Command1", 8040, 4080, 1455, 720, "Calcolo"),
+        label("Label5", 7440, 1200, 0, 330, "Impostazione dati:", {.font = bold(13.5), .auto_size = true}),
+        label("Label1", 7440, 1800, 0, 255, "Freq. KHz", {.font = bold(9.75), .auto_size = true}),
+        label("Label6", 9120, 1800, 0, 255, "Diam. m.", {.font = bold(9.75), .auto_size = true}),
+        label("Label2", 8760, 5040, 0, 255, "Larghezza completa del lobo",
+              {.font = bold(9.75), .fore = common::palette::red, .auto_size = true}),
+        label("Label4", 7440, 5400, 3495, 495, "Llarghezza del lobo di direttività    a -3dB (in gradi)",
+              {.word_wrap = true}),
+        label("Label3", 10920, 5400, 855, 495, "", {.font = bold(13.5), .border = true}),
+        label("Label8", 7440, 6480, 3495, 495, "Larghezza del lobo di direttività  a -6 dB (in gradi)",
+              {.word_wrap = true}),
+        label("Label9", 10920, 6480, 855, 495, "", {.font = bold(13.5), .border = true}),
+        label("Label7", 6840, 7680, 0, 255, "(DI) Guadagno di direttività  in dB",
+              {.font = bold(9.75), .auto_size = true}),
+        label("Label10", 10920, 7560, 855, 495, "", {.font = bold(13.5), .border = true}),
+        label("Label12", 120, 375, 0, 225, "+ 1", {.font = bold(8.25), .auto_size = true}),
+        label("Label14", 240, 2655, 0, 225, "0", {.font = bold(8.25), .auto_size = true}),
+        label("Label13", 240, 4815, 0, 225, "- 1", {.font = bold(8.25), .auto_size = true}),
+        label("Label11", 6720, 2895, 0, 225, "100°", {.font = bold(8.25), .transparent = true, .auto_size = true}),
+        label("Label16", 7080, 2655, 0, 225, "angolo rispetto all'asse del trasduttore",
+              {.font = plain(8.25), .auto_size = true}),
+        label("Label15", 4920, 5780, 1935, 1215, kExample,
+              {.font = plain(8.25), .fore = common::palette::blue, .word_wrap = true}),
+        emblem_picture("Picture1", 9600, 0),
+    };
+    return list;
+}
 
 }  // namespace
 
-CircularTransducerWindow::CircularTransducerWindow() : PatternWindow(kSpec, kLayout) {
+CircularTransducerWindow::CircularTransducerWindow() : PatternWindow(kSpec, controls()) {
     set_tab_order({"Text1", "Text2", "Command1"});
 }
 

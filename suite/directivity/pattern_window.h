@@ -1,25 +1,11 @@
 #pragma once
 #include <optional>
-#include <string_view>
+#include <vector>
 
 #include "common/directivity.h"
 #include "forms/form.h"
 
 namespace suite {
-
-struct Place {
-    double left, top;
-};
-
-// The controls of a pattern window: both windows have the same set, each in
-// its own places and with some captions of its own.
-struct PatternLayout {
-    Place text1, text2, command1, label5, label1, label6, label2, label4, label3, label8, label9, label7, label10;
-    Place plus_one, zero, minus_one, label11, label16, label15;  // "+ 1", "0" and "- 1" on the pattern axis
-    const char* zero_name;
-    const char* minus_one_name;
-    std::string_view label6_caption, label4_caption, label8_caption, label16_caption, example;
-};
 
 // A directivity window with a pattern graph (the circular and line
 // calculators): the full dotted grid panel at (500, 500) with a middle axis
@@ -29,7 +15,7 @@ struct PatternLayout {
 class PatternWindow : public forms::Form {
     Q_OBJECT
 protected:
-    PatternWindow(const forms::FormSpec& description, const PatternLayout& layout);
+    PatternWindow(const forms::FormSpec& description, const std::vector<forms::ControlSpec>& controls);
 
     virtual void dircalc() = 0;
     // Repaint: the grid panel and the axes, nothing else, without clearing.

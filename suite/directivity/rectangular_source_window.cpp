@@ -6,37 +6,38 @@
 #include "common/directivity.h"
 #include "common/key_filter.h"
 #include "common/sound.h"
+#include "forms/describe.h"
 #include "forms/windows.h"
-#include "suite/directivity/directivity_controls.h"
 
 namespace suite {
 namespace {
 
-using forms::ControlSpec;
+using namespace forms::describe;
 
 const forms::FormSpec kSpec{
     .name = "Form9",
     .caption = "Calcolo del guadagno di direttività di una sorgente rettangolare o quadrata",
-    .font = kWindowFont,
+    .font = bold(9.75),
 };
 
 const std::string kExample = "Esempio di calcolo:" + std::string(11, ' ') + "Per F= 10 KHz" + std::string(22, ' ') +
                              "a = 50 cm;  b = 90 cm" + std::string(53, ' ') + "Si ha:  DI  =  23.8 dB";
 
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list{
-        text_label("Label5", 240, 0, "Impostazione dati:", kLargeFont),
-        entry_box("Text1", 120, 1200),
-        text_label("Label1", 120, 840, "Freq. KHz"),
-        entry_box("Text2", 2160, 1200),
-        text_label("Label6", 1920, 840, "Larghezza cm."),
-        entry_box("Text3", 4080, 1200),
-        text_label("Label2", 3960, 840, "Altezza  cm."),
-        calcolo_button(480, 3840),
-        text_label("Label4", 2760, 4200, "(DI) Guadagno in dB"),
-        result_label("Label3", 5040, 4080),
-        worked_example(6000, 4680, kExample),
-        emblem_picture(),
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list{
+        label("Label5", 240, 0, 0, 330, "Impostazione dati:", {.font = bold(13.5), .auto_size = true}),
+        entry_box("Text1", 120, 1200, 735, 375, "1", {.font = bold(13.5)}),
+        label("Label1", 120, 840, 0, 255, "Freq. KHz", {.font = bold(9.75), .auto_size = true}),
+        entry_box("Text2", 2160, 1200, 735, 375, "1", {.font = bold(13.5)}),
+        label("Label6", 1920, 840, 0, 255, "Larghezza cm.", {.font = bold(9.75), .auto_size = true}),
+        entry_box("Text3", 4080, 1200, 735, 375, "1", {.font = bold(13.5)}),
+        label("Label2", 3960, 840, 0, 255, "Altezza  cm.", {.font = bold(9.75), .auto_size = true}),
+        button("Command1", 480, 3840, 1455, 720, "Calcolo"),
+        label("Label4", 2760, 4200, 0, 255, "(DI) Guadagno in dB", {.font = bold(9.75), .auto_size = true}),
+        label("Label3", 5040, 4080, 855, 495, "", {.font = bold(13.5), .border = true}),
+        label("Label15", 6000, 4680, 1935, 1215, kExample,
+              {.font = plain(8.25), .fore = common::palette::blue, .word_wrap = true}),
+        emblem_picture("Picture1", 9600, 0),
     };
     return list;
 }

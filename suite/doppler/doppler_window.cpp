@@ -4,60 +4,40 @@
 
 #include "common/key_filter.h"
 #include "common/stepped_loop.h"
+#include "forms/describe.h"
 #include "forms/windows.h"
 #include "suite/doppler/doppler_formulas.h"
 #include "suite/doppler/half_panel_graph.h"
-#include "suite/start/emblem.h"
 
 namespace suite {
 namespace {
 
-using forms::ControlSpec;
-using forms::FontSpec;
-using forms::Kind;
+using namespace forms::describe;
 
 const forms::FormSpec kSpec{.name = "Form7", .caption = "Calcolo della frequenza doppler"};
 
-constexpr FontSpec kEntryFont{.points = 13.5, .bold = true};
-constexpr FontSpec kCaptionFont{.points = 9.75, .bold = true};
-constexpr FontSpec kAxisFont{.points = 8.25, .bold = true};
-
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list{
-        {.kind = Kind::Label, .name = "Label5", .left = 360, .top = 0, .width = 3135, .height = 495,
-         .caption = "Impostazione dati:", .font = kEntryFont},
-        {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 600, .width = 1575, .height = 255,
-         .caption = "Ftx   in   KHz", .font = kCaptionFont},
-        {.kind = Kind::TextBox, .name = "Text1", .left = 480, .top = 1200, .width = 735, .height = 375,
-         .caption = "1", .font = kEntryFont},
-        {.kind = Kind::Label, .name = "Label6", .left = 2280, .top = 600, .width = 1815, .height = 255,
-         .caption = "Velocità in nodi", .font = kCaptionFont},
-        {.kind = Kind::TextBox, .name = "Text2", .left = 2640, .top = 1200, .width = 735, .height = 375,
-         .caption = "1", .font = kEntryFont},
-        {.kind = Kind::Button, .name = "Command1", .left = 120, .top = 3840, .width = 1455, .height = 720,
-         .caption = "Calcolo", .font = kCaptionFont},
-        {.kind = Kind::Label, .name = "Label4", .left = 2520, .top = 4200, .width = 2535, .height = 255,
-         .caption = "Frequenza doppler in Hz", .font = kCaptionFont},
-        {.kind = Kind::Label, .name = "Label3", .left = 5160, .top = 4080, .width = 855, .height = 495,
-         .font = kEntryFont, .border = true},
-        {.kind = Kind::Label, .name = "Label9", .left = 6000, .top = 4680, .width = 1935, .height = 855,
-         .caption = "Esempio di calcolo:           Per F= 10 KHz                     V = 15nodi                 "
-                    "         Si ha   F.doppler = 104 Hz",
-         .fore = common::palette::blue, .word_wrap = true},
-        {.kind = Kind::Label, .name = "Label8", .left = 4100, .top = 6120, .width = 2175, .height = 615,
-         .caption = "Il diagramma assume come velocità del mezzo il valore dell'impostazione dati"},
-        {.kind = Kind::Label, .name = "Label10", .left = 0, .top = 5880, .width = 615, .height = 255,
-         .caption = "5 KHz", .font = kAxisFont, .transparent = true},
-        {.kind = Kind::Label, .name = "Label2", .left = 0, .top = 5640, .width = 1935, .height = 255,
-         .caption = "\" frequenza doppler\"", .font = kAxisFont},
-        {.kind = Kind::Label, .name = "Label11", .left = 360, .top = 8130, .width = 465, .height = 435,
-         .caption = "0       0", .font = kAxisFont, .transparent = true},
-        {.kind = Kind::Label, .name = "Label12", .left = 3480, .top = 8400, .width = 735, .height = 255,
-         .caption = "100 KHz", .font = kAxisFont},
-        {.kind = Kind::Label, .name = "Label7", .left = 3855, .top = 8160, .width = 1935, .height = 255,
-         .caption = " \"frequenza operativa\"", .font = kAxisFont},
-        {.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-         .picture = emblem},
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list{
+        label("Label5", 360, 0, 3135, 495, "Impostazione dati:", {.font = bold(13.5)}),
+        label("Label1", 240, 600, 1575, 255, "Ftx   in   KHz", {.font = bold(9.75)}),
+        entry_box("Text1", 480, 1200, 735, 375, "1", {.font = bold(13.5)}),
+        label("Label6", 2280, 600, 1815, 255, "Velocità in nodi", {.font = bold(9.75)}),
+        entry_box("Text2", 2640, 1200, 735, 375, "1", {.font = bold(13.5)}),
+        button("Command1", 120, 3840, 1455, 720, "Calcolo", {.font = bold(9.75)}),
+        label("Label4", 2520, 4200, 2535, 255, "Frequenza doppler in Hz", {.font = bold(9.75)}),
+        label("Label3", 5160, 4080, 855, 495, "", {.font = bold(13.5), .border = true}),
+        label("Label9", 6000, 4680, 1935, 855,
+              "Esempio di calcolo:           Per F= 10 KHz                     V = 15nodi                 "
+              "         Si ha   F.doppler = 104 Hz",
+              {.fore = common::palette::blue, .word_wrap = true}),
+        label("Label8", 4100, 6120, 2175, 615,
+              "Il diagramma assume come velocità del mezzo il valore dell'impostazione dati"),
+        label("Label10", 0, 5880, 615, 255, "5 KHz", {.font = bold(8.25), .transparent = true}),
+        label("Label2", 0, 5640, 1935, 255, "\" frequenza doppler\"", {.font = bold(8.25)}),
+        label("Label11", 360, 8130, 465, 435, "0       0", {.font = bold(8.25), .transparent = true}),
+        label("Label12", 3480, 8400, 735, 255, "100 KHz", {.font = bold(8.25)}),
+        label("Label7", 3855, 8160, 1935, 255, " \"frequenza operativa\"", {.font = bold(8.25)}),
+        emblem_picture("Picture1", 9600, 0),
     };
     return list;
 }

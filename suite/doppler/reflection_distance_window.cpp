@@ -5,66 +5,44 @@
 #include "common/key_filter.h"
 #include "common/stepped_loop.h"
 #include "common/whole_numbers.h"
+#include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/reflection_sketch.h"
 #include "suite/doppler/doppler_formulas.h"
 #include "suite/doppler/half_panel_graph.h"
-#include "suite/doppler/reflection_sketch.h"
-#include "suite/start/emblem.h"
 
 namespace suite {
 namespace {
 
-using forms::ControlSpec;
-using forms::FontSpec;
-using forms::Kind;
+using namespace forms::describe;
 
 const forms::FormSpec kSpec{.name = "Form8",
                             .caption = "Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo"};
 
-constexpr FontSpec kEntryFont{.points = 13.5, .bold = true};
-constexpr FontSpec kCaptionFont{.points = 9.75, .bold = true};
-constexpr FontSpec kAxisFont{.points = 8.25, .bold = true};
-
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list{
-        {.kind = Kind::Label, .name = "Label5", .left = 240, .top = 0, .width = 3135, .height = 495,
-         .caption = "Impostazione dati:", .font = kEntryFont},
-        {.kind = Kind::Label, .name = "Label1", .left = 120, .top = 600, .width = 1335, .height = 495,
-         .caption = "Profondità  (h)       metri", .font = kCaptionFont},
-        {.kind = Kind::TextBox, .name = "Text1", .left = 240, .top = 1200, .width = 855, .height = 465,
-         .caption = "1", .font = kEntryFont},
-        {.kind = Kind::Label, .name = "Label6", .left = 2040, .top = 600, .width = 2415, .height = 495,
-         .caption = "Angolo di depressione  (b)          gradi", .font = kCaptionFont},
-        {.kind = Kind::TextBox, .name = "Text2", .left = 2160, .top = 1200, .width = 735, .height = 375,
-         .caption = "1", .font = kEntryFont},
-        {.kind = Kind::Label, .name = "Label2", .left = 3240, .top = 1200, .width = 1695, .height = 255,
-         .caption = "Limiti: da 5° a 50°", .fore = common::palette::red},
-        {.kind = Kind::Picture, .name = "Picture1", .left = 2520, .top = 1680, .width = 3615, .height = 2175,
-         .picture = reflection_sketch},
-        {.kind = Kind::Button, .name = "Command1", .left = 120, .top = 3840, .width = 1455, .height = 720,
-         .caption = "Calcolo", .font = kCaptionFont},
-        {.kind = Kind::Label, .name = "Label4", .left = 3240, .top = 4080, .width = 1695, .height = 495,
-         .caption = "Distanza   (d)         metri", .font = kCaptionFont},
-        {.kind = Kind::Label, .name = "Label3", .left = 5040, .top = 4080, .width = 1095, .height = 495,
-         .font = kEntryFont, .border = true},
-        {.kind = Kind::Label, .name = "Label15", .left = 6120, .top = 4680, .width = 1935, .height = 1215,
-         .caption = "Esempio di calcolo:           Per h = 1000 m e  b = 7°                                       "
-                    "        Si ha: d =    16288 m",
-         .fore = common::palette::blue},
-        {.kind = Kind::Label, .name = "Label8", .left = 3860, .top = 5880, .width = 2175, .height = 615,
-         .caption = "Il diagramma assume come valore di profondità il valore dell'impostazione dati"},
-        {.kind = Kind::Label, .name = "Label10", .left = 120, .top = 5880, .width = 615, .height = 255,
-         .caption = "100 Km", .font = kAxisFont, .transparent = true},
-        {.kind = Kind::Label, .name = "Label9", .left = 15, .top = 5520, .width = 1215, .height = 255,
-         .caption = "  distanza", .font = kAxisFont},
-        {.kind = Kind::Label, .name = "Label11", .left = 240, .top = 8120, .width = 375, .height = 375,
-         .caption = "0        0", .font = kAxisFont, .transparent = true},
-        {.kind = Kind::Label, .name = "Label12", .left = 3600, .top = 8280, .width = 495, .height = 255,
-         .caption = "50°", .font = kAxisFont},
-        {.kind = Kind::Label, .name = "Label7", .left = 3855, .top = 8040, .width = 1935, .height = 255,
-         .caption = "angolo di depressione", .font = kAxisFont},
-        {.kind = Kind::Picture, .name = "Picture2", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-         .picture = emblem},
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list{
+        label("Label5", 240, 0, 3135, 495, "Impostazione dati:", {.font = bold(13.5)}),
+        label("Label1", 120, 600, 1335, 495, "Profondità  (h)       metri", {.font = bold(9.75)}),
+        entry_box("Text1", 240, 1200, 855, 465, "1", {.font = bold(13.5)}),
+        label("Label6", 2040, 600, 2415, 495, "Angolo di depressione  (b)          gradi", {.font = bold(9.75)}),
+        entry_box("Text2", 2160, 1200, 735, 375, "1", {.font = bold(13.5)}),
+        label("Label2", 3240, 1200, 1695, 255, "Limiti: da 5° a 50°", {.fore = common::palette::red}),
+        picture("Picture1", 2520, 1680, 3615, 2175, pictures::reflection_sketch),
+        button("Command1", 120, 3840, 1455, 720, "Calcolo", {.font = bold(9.75)}),
+        label("Label4", 3240, 4080, 1695, 495, "Distanza   (d)         metri", {.font = bold(9.75)}),
+        label("Label3", 5040, 4080, 1095, 495, "", {.font = bold(13.5), .border = true}),
+        label("Label15", 6120, 4680, 1935, 1215,
+              "Esempio di calcolo:           Per h = 1000 m e  b = 7°                                       "
+              "        Si ha: d =    16288 m",
+              {.fore = common::palette::blue}),
+        label("Label8", 3860, 5880, 2175, 615,
+              "Il diagramma assume come valore di profondità il valore dell'impostazione dati"),
+        label("Label10", 120, 5880, 615, 255, "100 Km", {.font = bold(8.25), .transparent = true}),
+        label("Label9", 15, 5520, 1215, 255, "  distanza", {.font = bold(8.25)}),
+        label("Label11", 240, 8120, 375, 375, "0        0", {.font = bold(8.25), .transparent = true}),
+        label("Label12", 3600, 8280, 495, 255, "50°", {.font = bold(8.25)}),
+        label("Label7", 3855, 8040, 1935, 255, "angolo di depressione", {.font = bold(8.25)}),
+        emblem_picture("Picture2", 9600, 0),
     };
     return list;
 }

@@ -1,52 +1,36 @@
 #include "suite/noise/sea_noise_curves.h"
 
+#include "forms/describe.h"
 #include "forms/windows.h"
 #include "suite/noise/noise_curves.h"
 #include "suite/noise/sea_states.h"
-#include "suite/start/emblem.h"
 
 namespace suite {
 namespace {
 
-using forms::ControlSpec;
-using forms::FontSpec;
-using forms::Kind;
+using namespace forms::describe;
 namespace palette = common::palette;
 
 const forms::FormSpec kSpec{.name = "Form10", .caption = "Grafici del livello spettrale del rumore del mare"};
 
-constexpr FontSpec kLegendFont{.points = 13.5, .bold = true};
-
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list{
-        {.kind = Kind::Label, .name = "Label9", .left = 840, .top = 240, .width = 2295, .height = 255,
-         .caption = "(NL)  dB/microPa/Hz*", .font = FontSpec{.points = 9.75, .bold = true}, .transparent = true},
-        {.kind = Kind::Label, .name = "Label12", .left = 840, .top = 480, .width = 2055, .height = 255,
-         .caption = "* si legga radice di Hz", .font = FontSpec{.points = 8.25, .bold = true}},
-        {.kind = Kind::Label, .name = "Label8", .left = 120, .top = 120, .width = 615, .height = 255,
-         .caption = "100 dB", .transparent = true},
-        {.kind = Kind::Label, .name = "Label11", .left = 120, .top = 6480, .width = 375, .height = 255,
-         .caption = "0 dB", .transparent = true},
-        {.kind = Kind::Label, .name = "Label1", .left = 120, .top = 6720, .width = 10635, .height = 300,
-         .caption = " .1                                        1                                     10       "
-                    "                             100      KHz",
-         .font = FontSpec{.points = 12, .bold = true}, .auto_size = true},
-        {.kind = Kind::Label, .name = "Label10", .left = 9960, .top = 1320, .width = 1575, .height = 255,
-         .caption = "Stato del mare", .font = FontSpec{.points = 9.75, .bold = true}},
-        {.kind = Kind::Label, .name = "Label2", .left = 10320, .top = 1680, .width = 1095, .height = 375,
-         .caption = "SS = 0", .font = kLegendFont, .fore = palette::red},
-        {.kind = Kind::Label, .name = "Label3", .left = 10320, .top = 2040, .width = 1215, .height = 375,
-         .caption = "SS = 1/2", .font = kLegendFont, .fore = palette::yellow},
-        {.kind = Kind::Label, .name = "Label4", .left = 10320, .top = 2400, .width = 1215, .height = 375,
-         .caption = "SS = 1", .font = kLegendFont, .fore = palette::green},
-        {.kind = Kind::Label, .name = "Label5", .left = 10320, .top = 2760, .width = 1215, .height = 375,
-         .caption = "SS = 2", .font = kLegendFont, .fore = palette::blue},
-        {.kind = Kind::Label, .name = "Label6", .left = 10320, .top = 3120, .width = 1335, .height = 375,
-         .caption = "SS = 4", .font = kLegendFont},
-        {.kind = Kind::Label, .name = "Label7", .left = 10320, .top = 3480, .width = 1455, .height = 615,
-         .caption = "SS = 6", .font = kLegendFont, .fore = palette::highlight_text},
-        {.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-         .picture = emblem},
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list{
+        label("Label9", 840, 240, 2295, 255, "(NL)  dB/microPa/Hz*", {.font = bold(9.75), .transparent = true}),
+        label("Label12", 840, 480, 2055, 255, "* si legga radice di Hz", {.font = bold(8.25)}),
+        label("Label8", 120, 120, 615, 255, "100 dB", {.transparent = true}),
+        label("Label11", 120, 6480, 375, 255, "0 dB", {.transparent = true}),
+        label("Label1", 120, 6720, 10635, 300,
+              " .1                                        1                                     10       "
+              "                             100      KHz",
+              {.font = bold(12), .auto_size = true}),
+        label("Label10", 9960, 1320, 1575, 255, "Stato del mare", {.font = bold(9.75)}),
+        label("Label2", 10320, 1680, 1095, 375, "SS = 0", {.font = bold(13.5), .fore = palette::red}),
+        label("Label3", 10320, 2040, 1215, 375, "SS = 1/2", {.font = bold(13.5), .fore = palette::yellow}),
+        label("Label4", 10320, 2400, 1215, 375, "SS = 1", {.font = bold(13.5), .fore = palette::green}),
+        label("Label5", 10320, 2760, 1215, 375, "SS = 2", {.font = bold(13.5), .fore = palette::blue}),
+        label("Label6", 10320, 3120, 1335, 375, "SS = 4", {.font = bold(13.5)}),
+        label("Label7", 10320, 3480, 1455, 615, "SS = 6", {.font = bold(13.5), .fore = palette::highlight_text}),
+        emblem_picture("Picture1", 9600, 0),
     };
     return list;
 }

@@ -5,48 +5,35 @@
 #include "common/choice.h"
 #include "common/key_filter.h"
 #include "common/noise_levels.h"
+#include "forms/describe.h"
 #include "forms/windows.h"
 #include "suite/noise/sea_states.h"
-#include "suite/start/emblem.h"
 
 namespace suite {
 namespace {
 
-using forms::ControlSpec;
-using forms::FontSpec;
-using forms::Kind;
+using namespace forms::describe;
 
 const forms::FormSpec kSpec{.name = "Form2", .caption = "Calcolo del rumore spettrale del mare"};
 
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list{
-        {.kind = Kind::Label, .name = "Label5", .left = 840, .top = 120, .width = 3135, .height = 495,
-         .caption = "Impostazione dati:", .font = FontSpec{.points = 13.5, .bold = true}},
-        {.kind = Kind::Label, .name = "Label1", .left = 480, .top = 960, .width = 1575, .height = 255,
-         .caption = "Freq. KHz", .font = FontSpec{.points = 9.75, .bold = true}},
-        {.kind = Kind::TextBox, .name = "Text1", .left = 600, .top = 1320, .width = 615, .height = 495,
-         .caption = "1", .font = FontSpec{.points = 13.5, .bold = true}},
-        {.kind = Kind::Label, .name = "Label2", .left = 2520, .top = 1080, .width = 2295, .height = 255,
-         .caption = "Stato del mare", .font = FontSpec{.points = 9.75, .bold = true}},
-        {.kind = Kind::Combo, .name = "Combo1", .left = 2640, .top = 1320, .width = 1335, .height = 480,
-         .caption = "SS=0", .font = FontSpec{.points = 13.5, .bold = true},
-         .items = {"SS=0", "SS=1/2", "SS=1", "SS=2", "SS=4", "SS=6"}},
-        {.kind = Kind::Button, .name = "Command1", .left = 240, .top = 3960, .width = 1455, .height = 720,
-         .caption = "Calcolo", .font = FontSpec{.points = 9.75, .bold = true}},
-        {.kind = Kind::Button, .name = "Command2", .left = 240, .top = 5040, .width = 1455, .height = 615,
-         .caption = "Grafici", .font = FontSpec{.points = 9.75, .bold = true}},
-        {.kind = Kind::Label, .name = "Label4", .left = 2880, .top = 4320, .width = 2655, .height = 255,
-         .caption = "(NL) in dB/micro Pa/Hz* =", .font = FontSpec{.points = 9.75, .bold = true}},
-        {.kind = Kind::Label, .name = "Label3", .left = 5640, .top = 4200, .width = 855, .height = 495,
-         .font = FontSpec{.points = 13.5, .bold = true}, .border = true},
-        {.kind = Kind::Label, .name = "Label6", .left = 3000, .top = 4680, .width = 2055, .height = 255,
-         .caption = "* si legga radice di Hz", .font = FontSpec{.points = 8.25, .bold = true}},
-        {.kind = Kind::Label, .name = "Label7", .left = 6600, .top = 4800, .width = 1935, .height = 1215,
-         .caption = "Esempio di calcolo:           Per F= 10 KHz e SS = 2                                      "
-                    "           Si ha NL = 45.2 dB/microPa/radice di Hz",
-         .fore = common::palette::blue, .word_wrap = true},
-        {.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-         .picture = emblem},
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list{
+        label("Label5", 840, 120, 3135, 495, "Impostazione dati:", {.font = bold(13.5)}),
+        label("Label1", 480, 960, 1575, 255, "Freq. KHz", {.font = bold(9.75)}),
+        entry_box("Text1", 600, 1320, 615, 495, "1", {.font = bold(13.5)}),
+        label("Label2", 2520, 1080, 2295, 255, "Stato del mare", {.font = bold(9.75)}),
+        drop_down("Combo1", 2640, 1320, 1335, 480, "SS=0", {"SS=0", "SS=1/2", "SS=1", "SS=2", "SS=4", "SS=6"},
+                  {.font = bold(13.5)}),
+        button("Command1", 240, 3960, 1455, 720, "Calcolo", {.font = bold(9.75)}),
+        button("Command2", 240, 5040, 1455, 615, "Grafici", {.font = bold(9.75)}),
+        label("Label4", 2880, 4320, 2655, 255, "(NL) in dB/micro Pa/Hz* =", {.font = bold(9.75)}),
+        label("Label3", 5640, 4200, 855, 495, "", {.font = bold(13.5), .border = true}),
+        label("Label6", 3000, 4680, 2055, 255, "* si legga radice di Hz", {.font = bold(8.25)}),
+        label("Label7", 6600, 4800, 1935, 1215,
+              "Esempio di calcolo:           Per F= 10 KHz e SS = 2                                      "
+              "           Si ha NL = 45.2 dB/microPa/radice di Hz",
+              {.fore = common::palette::blue, .word_wrap = true}),
+        emblem_picture("Picture1", 9600, 0),
     };
     return list;
 }

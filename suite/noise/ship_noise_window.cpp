@@ -5,51 +5,38 @@
 #include "common/choice.h"
 #include "common/key_filter.h"
 #include "common/noise_levels.h"
+#include "forms/describe.h"
 #include "forms/windows.h"
 #include "suite/noise/ship_speeds.h"
-#include "suite/start/emblem.h"
 
 namespace suite {
 namespace {
 
-using forms::ControlSpec;
-using forms::FontSpec;
-using forms::Kind;
+using namespace forms::describe;
 
 // The calculator's slope, dB an octave (its curves window uses 6.667).
 constexpr double kSlope = 6.67;
 
 const forms::FormSpec kSpec{.name = "Form3", .caption = "Calcolo del rumore spettrale irradiato da un C.T."};
 
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list{
-        {.kind = Kind::Label, .name = "Label5", .left = 600, .top = 0, .width = 3135, .height = 495,
-         .caption = "Impostazione dati:", .font = FontSpec{.points = 13.5, .bold = true}},
-        {.kind = Kind::Label, .name = "Label1", .left = 480, .top = 840, .width = 1095, .height = 255,
-         .caption = "Freq. KHz", .font = FontSpec{.points = 9.75, .bold = true}},
-        {.kind = Kind::TextBox, .name = "Text1", .left = 600, .top = 1200, .width = 615, .height = 480,
-         .caption = "1", .font = FontSpec{.points = 13.5, .bold = true}},
-        {.kind = Kind::Label, .name = "Label2", .left = 2400, .top = 840, .width = 2535, .height = 255,
-         .caption = "Velocità del C.T.", .font = FontSpec{.points = 9.75, .bold = true}},
-        {.kind = Kind::Combo, .name = "Combo1", .left = 2520, .top = 1200, .width = 1455, .height = 480,
-         .caption = "10 nodi", .font = FontSpec{.points = 13.5, .bold = true},
-         .items = {"10 nodi", "15 nodi", "20 nodi", "25 nodi"}},
-        {.kind = Kind::Button, .name = "Command1", .left = 240, .top = 3960, .width = 1455, .height = 720,
-         .caption = "Calcolo", .font = FontSpec{.points = 9.75, .bold = true}},
-        {.kind = Kind::Button, .name = "Command2", .left = 240, .top = 5040, .width = 1455, .height = 735,
-         .caption = "Grafici", .font = FontSpec{.points = 9.75, .bold = true}},
-        {.kind = Kind::Label, .name = "Label4", .left = 2760, .top = 4200, .width = 2535, .height = 255,
-         .caption = "(SL) in dB/micro Pa/Hz* =", .font = FontSpec{.points = 9.75, .bold = true}},
-        {.kind = Kind::Label, .name = "Label3", .left = 5400, .top = 4080, .width = 855, .height = 495,
-         .font = FontSpec{.points = 13.5, .bold = true}, .border = true},
-        {.kind = Kind::Label, .name = "Label6", .left = 2880, .top = 4440, .width = 2055, .height = 495,
-         .caption = "* si legga radice di Hz     ad 1 metro", .font = FontSpec{.points = 8.25, .bold = true}},
-        {.kind = Kind::Label, .name = "Label7", .left = 6240, .top = 4680, .width = 1935, .height = 1215,
-         .caption = "Esempio di calcolo:           Per F= 10 KHz                     V = 15nodi                 "
-                    "         Si ha  SL = 115.8 dB/microPa/radice di Hz ad 1 metro",
-         .fore = common::palette::blue, .word_wrap = true},
-        {.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-         .picture = emblem},
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list{
+        label("Label5", 600, 0, 3135, 495, "Impostazione dati:", {.font = bold(13.5)}),
+        label("Label1", 480, 840, 1095, 255, "Freq. KHz", {.font = bold(9.75)}),
+        entry_box("Text1", 600, 1200, 615, 480, "1", {.font = bold(13.5)}),
+        label("Label2", 2400, 840, 2535, 255, "Velocità del C.T.", {.font = bold(9.75)}),
+        drop_down("Combo1", 2520, 1200, 1455, 480, "10 nodi", {"10 nodi", "15 nodi", "20 nodi", "25 nodi"},
+                  {.font = bold(13.5)}),
+        button("Command1", 240, 3960, 1455, 720, "Calcolo", {.font = bold(9.75)}),
+        button("Command2", 240, 5040, 1455, 735, "Grafici", {.font = bold(9.75)}),
+        label("Label4", 2760, 4200, 2535, 255, "(SL) in dB/micro Pa/Hz* =", {.font = bold(9.75)}),
+        label("Label3", 5400, 4080, 855, 495, "", {.font = bold(13.5), .border = true}),
+        label("Label6", 2880, 4440, 2055, 495, "* si legga radice di Hz     ad 1 metro", {.font = bold(8.25)}),
+        label("Label7", 6240, 4680, 1935, 1215,
+              "Esempio di calcolo:           Per F= 10 KHz                     V = 15nodi                 "
+              "         Si ha  SL = 115.8 dB/microPa/radice di Hz ad 1 metro",
+              {.fore = common::palette::blue, .word_wrap = true}),
+        emblem_picture("Picture1", 9600, 0),
     };
     return list;
 }

@@ -1,11 +1,13 @@
 #include "suite/pages/algorithm_selector.h"
 
+#include "forms/describe.h"
 #include "forms/windows.h"
-#include "suite/pages/formula_pages.h"
-#include "suite/start/emblem.h"
+#include "suite/pages/formula_page_windows.h"
 
 namespace suite {
 namespace {
+
+using namespace forms::describe;
 
 // The caption of the button of each formula page, in the pages' order.
 constexpr std::array<std::string_view, kFormulaPages.size()> kCaptions{{
@@ -36,18 +38,15 @@ const forms::FormSpec kSpec{.name = "Form18", .caption = "Algoritmi di acustica 
 const std::vector<forms::ControlSpec>& controls() {
     static const std::vector<forms::ControlSpec> list = [] {
         std::vector<forms::ControlSpec> c{
-            {.kind = forms::Kind::Label, .name = "Label1", .left = 0, .top = 240, .width = 9375, .height = 495,
-             .caption = " SELEZIONARE IL TIPO DI ALGORITMO CLICCANDO SUL PULSANTE",
-             .font = forms::FontSpec{.points = 12, .bold = true}, .fore = common::palette::menu_text, .border = true},
-            {.kind = forms::Kind::Picture, .name = "Picture2", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-             .picture = emblem},
-            {.kind = forms::Kind::Timer, .name = "Timer1", .left = 8640, .top = 4440, .interval = 1},
+            label("Label1", 0, 240, 9375, 495, " SELEZIONARE IL TIPO DI ALGORITMO CLICCANDO SUL PULSANTE",
+                  {.font = bold(12), .fore = common::palette::menu_text, .border = true}),
+            emblem_picture("Picture2", 9600, 0),
+            timer("Timer1", 8640, 4440, 1),
         };
         for (std::size_t i = 0; i < kCaptions.size(); ++i)
-            c.push_back({.kind = forms::Kind::Button, .name = kButtons[i],
-                         .left = static_cast<double>(i / kPerColumn) * kColumnStep,
-                         .top = kFirstTop + static_cast<double>(i % kPerColumn) * kRowStep, .width = 2655,
-                         .height = 855, .caption = kCaptions[i], .font = forms::FontSpec{.points = 8.25, .bold = true}});
+            c.push_back(button(kButtons[i], static_cast<double>(i / kPerColumn) * kColumnStep,
+                               kFirstTop + static_cast<double>(i % kPerColumn) * kRowStep, 2655, 855, kCaptions[i],
+                               {.font = bold(8.25)}));
         return c;
     }();
     return list;

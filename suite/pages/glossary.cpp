@@ -3,14 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "forms/describe.h"
 #include "forms/windows.h"
-#include "suite/pages/root_hertz.h"
+#include "pictures/root_hertz.h"
 
 namespace suite {
 namespace {
 
-using forms::ControlSpec;
-using forms::Kind;
+using namespace forms::describe;
 
 constexpr std::array<std::string_view, 26> kLines{{
     " NL = livello spettrale di rumore generato dal mare: espresso in dB/microPa/         ",
@@ -48,15 +48,13 @@ constexpr std::array<const char*, 2> kPictures{"Image2(0)", "Image2(1)"};
 const forms::FormSpec kSpec{
     .name = "Form17",
     .caption = "Glossario dei termini impiegati in ONDAVERA",
-    .font = {.points = 12, .bold = true},
+    .font = bold(12),
 };
 
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list{
-        {.kind = Kind::Picture, .name = kPictures[0], .left = 9360, .top = -120, .width = 705, .height = 495,
-         .picture = root_hertz},
-        {.kind = Kind::Picture, .name = kPictures[1], .left = 10080, .top = 480, .width = 705, .height = 495,
-         .picture = root_hertz},
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list{
+        picture(kPictures[0], 9360, -120, 705, 495, pictures::root_hertz),
+        picture(kPictures[1], 10080, 480, 705, 495, pictures::root_hertz),
     };
     return list;
 }

@@ -5,49 +5,40 @@
 #include "common/frames.h"
 #include "common/propagation.h"
 #include "common/stepped_loop.h"
+#include "forms/describe.h"
 #include "forms/windows.h"
 
 namespace suite {
 namespace {
 
 using common::SpreadingLaw;
-using forms::ControlSpec;
-using forms::FontSpec;
-using forms::Kind;
+using namespace forms::describe;
 namespace palette = common::palette;
-
-constexpr FontSpec bold(double points) { return {.points = points, .bold = true}; }
 
 const forms::FormSpec kSpec{.name = "Form14", .caption = "Grafico dell'attenuazione per propagazione"};
 
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list{
-        {.kind = Kind::Label, .name = "Label6", .left = 15, .top = 135, .width = 840, .height = 495,
-         .caption = "TL     100 dB  ", .font = bold(9.75), .transparent = true, .word_wrap = true},
-        {.kind = Kind::Label, .name = "Label5", .left = 15, .top = 4750, .width = 780, .height = 480,
-         .caption = "60 dB            0", .font = bold(9.75), .transparent = true, .word_wrap = true},
-        {.kind = Kind::Label, .name = "Label10", .left = 8160, .top = 120, .width = 2535, .height = 255,
-         .caption = "Attenuazione per un solo percorso"},
-        {.kind = Kind::Label, .name = "Label3", .left = 7095, .top = 1095, .width = 2445, .height = 240,
-         .caption = "Att. per propag. sferica ", .font = bold(9.75), .fore = palette::red, .auto_size = true},
-        {.kind = Kind::Label, .name = "Label4", .left = 7095, .top = 1695, .width = 3525, .height = 240,
-         .caption = "Att. per  propag. sferico/cilindrica ", .font = bold(9.75), .fore = palette::blue,
-         .auto_size = true},
-        {.kind = Kind::Label, .name = "Label11", .left = 7440, .top = 4920, .width = 615, .height = 255,
-         .caption = "distanza"},
-        {.kind = Kind::Label, .name = "Label1", .left = 6720, .top = 5040, .width = 975, .height = 255,
-         .caption = "100 Km", .font = bold(8.25), .transparent = true},
-        {.kind = Kind::Label, .name = "Label7", .left = 120, .top = 5700, .width = 660, .height = 435,
-         .caption = "alfa      40 dB", .font = bold(8.25), .transparent = true, .word_wrap = true},
-        {.kind = Kind::Label, .name = "Label9", .left = 3840, .top = 6120, .width = 2205, .height = 555,
-         .caption = "Alfa:   Attenuazione per assorbimento (eq. di Thorp) un solo percorso  in dB/Km",
-         .fore = palette::black},
-        {.kind = Kind::Label, .name = "Label2", .left = 0, .top = 8040, .width = 495, .height = 375,
-         .caption = "0 dB        0", .font = bold(8.25), .transparent = true, .word_wrap = true},
-        {.kind = Kind::Label, .name = "Label12", .left = 3900, .top = 8095, .width = 705, .height = 195,
-         .caption = "frequenza", .transparent = true, .auto_size = true},
-        {.kind = Kind::Label, .name = "Label8", .left = 3480, .top = 8280, .width = 795, .height = 195,
-         .caption = "100  KHz", .font = bold(8.25), .transparent = true, .auto_size = true},
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list{
+        label("Label6", 15, 135, 840, 495, "TL     100 dB  ",
+              {.font = bold(9.75), .transparent = true, .word_wrap = true}),
+        label("Label5", 15, 4750, 780, 480, "60 dB            0",
+              {.font = bold(9.75), .transparent = true, .word_wrap = true}),
+        label("Label10", 8160, 120, 2535, 255, "Attenuazione per un solo percorso"),
+        label("Label3", 7095, 1095, 2445, 240, "Att. per propag. sferica ",
+              {.font = bold(9.75), .fore = palette::red, .auto_size = true}),
+        label("Label4", 7095, 1695, 3525, 240, "Att. per  propag. sferico/cilindrica ",
+              {.font = bold(9.75), .fore = palette::blue, .auto_size = true}),
+        label("Label11", 7440, 4920, 615, 255, "distanza"),
+        label("Label1", 6720, 5040, 975, 255, "100 Km", {.font = bold(8.25), .transparent = true}),
+        label("Label7", 120, 5700, 660, 435, "alfa      40 dB",
+              {.font = bold(8.25), .transparent = true, .word_wrap = true}),
+        label("Label9", 3840, 6120, 2205, 555,
+              "Alfa:   Attenuazione per assorbimento (eq. di Thorp) un solo percorso  in dB/Km",
+              {.fore = palette::black}),
+        label("Label2", 0, 8040, 495, 375, "0 dB        0",
+              {.font = bold(8.25), .transparent = true, .word_wrap = true}),
+        label("Label12", 3900, 8095, 705, 195, "frequenza", {.transparent = true, .auto_size = true}),
+        label("Label8", 3480, 8280, 795, 195, "100  KHz", {.font = bold(8.25), .transparent = true, .auto_size = true}),
     };
     return list;
 }

@@ -6,16 +6,14 @@
 #include "common/choice.h"
 #include "common/key_filter.h"
 #include "common/propagation.h"
+#include "forms/describe.h"
 #include "forms/windows.h"
-#include "suite/start/emblem.h"
 
 namespace suite {
 namespace {
 
 using common::SpreadingLaw;
-using forms::ControlSpec;
-using forms::FontSpec;
-using forms::Kind;
+using namespace forms::describe;
 
 constexpr std::array<common::ChoiceRow<double>, 2> kLaws{{
     {"Sferica", common::spreading_coefficient(SpreadingLaw::Spherical)},
@@ -25,49 +23,34 @@ constexpr std::array<common::ChoiceRow<double>, 2> kLaws{{
 // The absorption here carries Thorp's constant term.
 constexpr double kAbsorptionConstant = 0.003;
 
-constexpr FontSpec bold(double points) { return {.points = points, .bold = true}; }
-
 const forms::FormSpec kSpec{.name = "Form4", .caption = "Calcolo delle perdite per propagazione"};
 
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list{
-        {.kind = Kind::Label, .name = "Label5", .left = 600, .top = 0, .width = 3135, .height = 495,
-         .caption = "Impostazione dati:", .font = bold(13.5)},
-        {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 600, .width = 1575, .height = 495,
-         .caption = "Freq. KHz", .font = bold(9.75)},
-        {.kind = Kind::TextBox, .name = "Text1", .left = 360, .top = 1200, .width = 735, .height = 375,
-         .caption = "1", .font = bold(13.5)},
-        {.kind = Kind::Label, .name = "Label6", .left = 2400, .top = 600, .width = 1455, .height = 375,
-         .caption = "Dist. Km", .font = bold(9.75)},
-        {.kind = Kind::TextBox, .name = "Text2", .left = 2520, .top = 1200, .width = 735, .height = 375,
-         .caption = "1", .font = bold(13.5)},
-        {.kind = Kind::Label, .name = "Label2", .left = 4080, .top = 600, .width = 2535, .height = 495,
-         .caption = "Tipo di propagaz.", .font = bold(9.75)},
-        {.kind = Kind::Combo, .name = "Combo1", .left = 4440, .top = 1200, .width = 1455, .height = 480,
-         .caption = "Sferica", .font = bold(13.5), .items = {"Sferica", "Sfer/cil"}},
-        {.kind = Kind::Label, .name = "Label7", .left = 2040, .top = 3240, .width = 4335, .height = 375,
-         .caption = "Attenuazione per un  solo  percorso", .font = bold(12), .fore = common::palette::red},
-        {.kind = Kind::Button, .name = "Command1", .left = 240, .top = 3840, .width = 1455, .height = 720,
-         .caption = "Calcolo", .font = bold(9.75)},
-        {.kind = Kind::Label, .name = "Label4", .left = 2880, .top = 4080, .width = 2415, .height = 495,
-         .caption = "TL :      Attenuazione  per divergenza in dB ", .font = bold(9.75)},
-        {.kind = Kind::Label, .name = "Label3", .left = 5400, .top = 4080, .width = 855, .height = 495,
-         .font = bold(13.5), .border = true},
-        {.kind = Kind::Label, .name = "Label8", .left = 2640, .top = 5040, .width = 2415, .height = 735,
-         .caption = " Attenuazione per assorbimento in dB (eq. di THORP)", .font = bold(9.75)},
-        {.kind = Kind::Label, .name = "Label9", .left = 5400, .top = 5160, .width = 855, .height = 495,
-         .font = bold(13.5), .border = true},
-        {.kind = Kind::Button, .name = "Command2", .left = 240, .top = 5640, .width = 1455, .height = 735,
-         .caption = "Grafici", .font = bold(9.75)},
-        {.kind = Kind::Label, .name = "Label10", .left = 6360, .top = 5640, .width = 2055, .height = 1695,
-         .caption =
-             "Esempio di calcolo:           "
-             "Per F = 10 KHz ; R = 20 Km ; Prop. =   Sferica                                                                 "
-             "Si ha:                               "
-             "ATT. per div. = 86 dB  ATT.per ass. = 21.6 dB",
-         .fore = common::palette::blue, .word_wrap = true},
-        {.kind = Kind::Picture, .name = "Picture1", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-         .picture = emblem},
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list{
+        label("Label5", 600, 0, 3135, 495, "Impostazione dati:", {.font = bold(13.5)}),
+        label("Label1", 240, 600, 1575, 495, "Freq. KHz", {.font = bold(9.75)}),
+        entry_box("Text1", 360, 1200, 735, 375, "1", {.font = bold(13.5)}),
+        label("Label6", 2400, 600, 1455, 375, "Dist. Km", {.font = bold(9.75)}),
+        entry_box("Text2", 2520, 1200, 735, 375, "1", {.font = bold(13.5)}),
+        label("Label2", 4080, 600, 2535, 495, "Tipo di propagaz.", {.font = bold(9.75)}),
+        drop_down("Combo1", 4440, 1200, 1455, 480, "Sferica", {"Sferica", "Sfer/cil"}, {.font = bold(13.5)}),
+        label("Label7", 2040, 3240, 4335, 375, "Attenuazione per un  solo  percorso",
+              {.font = bold(12), .fore = common::palette::red}),
+        button("Command1", 240, 3840, 1455, 720, "Calcolo", {.font = bold(9.75)}),
+        label("Label4", 2880, 4080, 2415, 495, "TL :      Attenuazione  per divergenza in dB ", {.font = bold(9.75)}),
+        label("Label3", 5400, 4080, 855, 495, "", {.font = bold(13.5), .border = true}),
+        label("Label8", 2640, 5040, 2415, 735, " Attenuazione per assorbimento in dB (eq. di THORP)",
+              {.font = bold(9.75)}),
+        label("Label9", 5400, 5160, 855, 495, "", {.font = bold(13.5), .border = true}),
+        button("Command2", 240, 5640, 1455, 735, "Grafici", {.font = bold(9.75)}),
+        label("Label10", 6360, 5640, 2055, 1695,
+              "Esempio di calcolo:           "
+              "Per F = 10 KHz ; R = 20 Km ; Prop. =   Sferica                                                          "
+              "       "
+              "Si ha:                               "
+              "ATT. per div. = 86 dB  ATT.per ass. = 21.6 dB",
+              {.fore = common::palette::blue, .word_wrap = true}),
+        emblem_picture("Picture1", 9600, 0),
     };
     return list;
 }

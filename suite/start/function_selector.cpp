@@ -2,14 +2,13 @@
 
 #include <array>
 
+#include "forms/describe.h"
 #include "forms/windows.h"
-#include "suite/start/emblem.h"
 
 namespace suite {
 namespace {
 
-using forms::ControlSpec;
-using forms::Kind;
+using namespace forms::describe;
 
 struct Entry {
     const char* button;
@@ -37,22 +36,18 @@ constexpr std::array<Entry, 13> kEntries{{
 const forms::FormSpec kSpec{
     .name = "Form13",
     .caption = "Selettore delle funzioni di calcolo",
-    .font = {.points = 8.25, .bold = true},
+    .font = bold(8.25),
 };
 
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list = [] {
-        std::vector<ControlSpec> c{
-            {.kind = Kind::Label, .name = "Label1", .left = 0, .top = 240, .width = 8415, .height = 495,
-             .caption = " SELEZIONARE IL TIPO DI CALCOLO CLICCANDO SUL PULSANTE",
-             .font = forms::FontSpec{.points = 12, .bold = true}, .fore = common::palette::menu_text, .border = true},
-            {.kind = Kind::Picture, .name = "Picture2", .left = 9600, .top = 0, .width = 2295, .height = 1095,
-             .picture = emblem},
-            {.kind = Kind::Timer, .name = "Timer1", .left = 8640, .top = 4440, .interval = 1},
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list = [] {
+        std::vector<forms::ControlSpec> c{
+            label("Label1", 0, 240, 8415, 495, " SELEZIONARE IL TIPO DI CALCOLO CLICCANDO SUL PULSANTE",
+                  {.font = bold(12), .fore = common::palette::menu_text, .border = true}),
+            emblem_picture("Picture2", 9600, 0),
+            timer("Timer1", 8640, 4440, 1),
         };
-        for (const Entry& e : kEntries)
-            c.push_back({.kind = Kind::Button, .name = e.button, .left = e.left, .top = e.top, .width = 2655,
-                         .height = 855, .caption = e.caption});
+        for (const Entry& e : kEntries) c.push_back(button(e.button, e.left, e.top, 2655, 855, e.caption));
         return c;
     }();
     return list;

@@ -1,32 +1,32 @@
 #include "suite/start/title_window.h"
 
+#include "forms/describe.h"
 #include "forms/windows.h"
-#include "suite/start/emblem.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
 
-using forms::ControlSpec;
-using forms::Kind;
+using namespace forms::describe;
 namespace palette = common::palette;
 
 const forms::FormSpec kSpec{
     .name = "Form1",
     .caption = "CALCOLATORE DELLE VARIABILI IN  ACUSTICA SUBACQUEA  ",
-    .font = {.points = 13.5, .bold = true},
+    .font = bold(13.5),
     .back = palette::light_grey,
-    .icon = rings_icon,
+    .icon = pictures::rings_icon,
 };
 
-const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> list{
-        {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 0, .width = 11145, .height = 1950,
-         .caption = "ONDAVERA.", .font = forms::FontSpec{.family = "Verdana", .points = 80.25, .bold = true},
-         .fore = palette::blue, .back = palette::light_grey, .auto_size = true},
-        {.kind = Kind::Label, .name = "Label2", .left = 11640, .top = 6000, .width = 375, .height = 375,
-         .caption = ">>", .back = palette::light_grey},
-        {.kind = Kind::Picture, .name = "Picture2", .left = 12240, .top = 5640, .width = 2295, .height = 1095,
-         .picture = emblem},
+const std::vector<forms::ControlSpec>& controls() {
+    static const std::vector<forms::ControlSpec> list{
+        label("Label1", 240, 0, 11145, 1950, "ONDAVERA.",
+              {.font = forms::FontSpec{.family = "Verdana", .points = 80.25, .bold = true},
+               .fore = palette::blue,
+               .back = palette::light_grey,
+               .auto_size = true}),
+        label("Label2", 11640, 6000, 375, 375, ">>", {.back = palette::light_grey}),
+        emblem_picture("Picture2", 12240, 5640),
     };
     return list;
 }

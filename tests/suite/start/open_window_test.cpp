@@ -1,0 +1,51 @@
+#include <QApplication>
+
+#include "forms/windows.h"
+#include "tests/driver_fixture.h"
+
+namespace {
+
+int open_forms_named(const QString& name) {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) ++n;
+    return n;
+}
+
+using OpenWindow = DriverTest;
+
+TEST_F(OpenWindow, TheSuiteStartsOnItsTitleWindow) {
+    EXPECT_EQ(run("program ondavera\nprint Form1\nprint Form1.Label1\nprint Form1.Label2\n"),
+              "Form1=«CALCOLATORE DELLE VARIABILI IN  ACUSTICA SUBACQUEA  »\n"
+              "Form1.Label1=«ONDAVERA.»\n"
+              "Form1.Label2=«>>»\n");
+    EXPECT_TRUE(forms::find_window("Form1")->isMaximized());
+    EXPECT_FALSE(forms::find_window("Form1")->windowIcon().isNull());
+}
+
+TEST_F(OpenWindow, TheEmblemOpensTheSelectorOnce) {
+    run("program ondavera\nclick Form1.Picture2\nclick Form1.Picture2\n");
+    EXPECT_EQ(open_forms_named("Form13"), 1);
+    EXPECT_EQ(run("print Form13\nprint Form13.Label1\nprint Form13.Command12\n"),
+              "Form13=«Selettore delle funzioni di calcolo»\n"
+              "Form13.Label1=« SELEZIONARE IL TIPO DI CALCOLO CLICCANDO SUL PULSANTE»\n"
+              "Form13.Command12=«Glossario dei termini impiegati          in ONDAVERA»\n");
+}
+
+TEST_F(OpenWindow, TheEmblemOfTheSelectorDoesNothing) {
+    run("program ondavera\nclick Form1.Picture2\nclick Form13.Picture2\n");
+    int forms_open = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<forms::Form*>(w) && w->isVisible()) ++forms_open;
+    EXPECT_EQ(forms_open, 2);
+}
+
+TEST_F(OpenWindow, ClosedWindowsComeBackAfreshAndOthersStayOpen) {
+    run("program ondavera\nclick Form1.Picture2\nclose Form1\n");
+    EXPECT_EQ(forms::find_window("Form1"), nullptr);
+    EXPECT_NE(forms::find_window("Form13"), nullptr);
+    run("close Form13\nopen Form1\nclick Form1.Picture2\n");
+    EXPECT_EQ(open_forms_named("Form13"), 1);
+}
+
+}  // namespace
