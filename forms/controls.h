@@ -11,6 +11,7 @@
 
 #include "common/palette.h"
 #include "forms/control_spec.h"
+#include "forms/text_layout.h"
 
 namespace forms {
 
@@ -51,6 +52,8 @@ protected:
 
 private:
     void fit_to_text();
+    QRect text_area() const;
+    QStringList shown_lines(const TextMetrics& metrics) const;
     QString caption_;
     common::Colour fore_, back_;
     bool border_, transparent_, word_wrap_, auto_size_;
@@ -170,11 +173,16 @@ private:
     bool border_;
 };
 
+// A frame draws its title inside its top border line, as the old frames did:
+// the etched border runs behind the title only where the title is not.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent);
     void set_back_colour(common::Colour c);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // A rectangle or a decorative line: drawn above the surface, but presses go

@@ -53,7 +53,7 @@ const std::vector<ControlSpec>& controls() {
          .fore = common::palette::blue},
         {.kind = Kind::Label, .name = "Label8", .left = 3860, .top = 5880, .width = 2175, .height = 615,
          .caption = "Il diagramma assume come valore di profondità il valore dell'impostazione dati"},
-        {.kind = Kind::Label, .name = "Label10", .left = 120, .top = 5880, .width = 615, .height = 255,
+        {.kind = Kind::Label, .name = "Label10", .left = 120, .top = 5880, .width = 675, .height = 255,
          .caption = "100 Km", .font = kAxisFont, .transparent = true},
         {.kind = Kind::Label, .name = "Label9", .left = 15, .top = 5520, .width = 1215, .height = 255,
          .caption = "  distanza", .font = kAxisFont},

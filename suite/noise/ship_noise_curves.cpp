@@ -31,7 +31,10 @@ const std::vector<ControlSpec>& controls() {
          .caption = "200 dB", .transparent = true},
         {.kind = Kind::Label, .name = "Label8", .left = 120, .top = 6480, .width = 375, .height = 255,
          .caption = "0 dB", .transparent = true},
-        {.kind = Kind::Label, .name = "Label1", .left = 0, .top = 6720, .width = 10860, .height = 300,
+        // The scale opens with three blanks more than the sea-noise scale, which
+        // stands 120 twips in: at the window's edge every mark would stand 7
+        // pixels right of its decade line, so the caption starts 105 twips out.
+        {.kind = Kind::Label, .name = "Label1", .left = -105, .top = 6720, .width = 10860, .height = 300,
          .caption = "    .1                                        1                                     10   "
                     "                                 100      KHz",
          .font = FontSpec{.points = 12, .bold = true}, .auto_size = true},

@@ -27,10 +27,10 @@ void append_graph_labels(std::vector<ControlSpec>& c, FontSpec font, FontSpec re
                  .caption = "Soluzione grafico numerica", .font = font, .transparent = true});
     c.push_back({.kind = Kind::Label, .name = "Label14", .left = 7200, .top = 1800, .width = 2775, .height = 255,
                  .caption = "Attenuazione per propagazione", .font = font, .fore = palette::blue});
-    c.push_back({.kind = Kind::Label, .name = "Label15", .left = 7200, .top = 2280, .width = 2775, .height = 495,
+    c.push_back({.kind = Kind::Label, .name = "Label15", .left = 7200, .top = 2280, .width = 4935, .height = 495,
                  .caption = "Massima attenuazione consentita in base ai dati impostati", .font = font,
                  .fore = palette::red});
-    c.push_back(range_label("Label13", 4320, 5400, 3255, "Soluzione numerico iterativa  R (Km) =", font));
+    c.push_back(range_label("Label13", 4320, 5400, 3360, "Soluzione numerico iterativa  R (Km) =", font));
     c.push_back({.kind = Kind::Label, .name = "Label12", .left = 7680, .top = 5280, .width = 855, .height = 495,
                  .font = result_font, .border = true});
 }
