@@ -24,6 +24,8 @@ public:
     explicit Button(QWidget* parent);
     void set_back_colour(common::Colour c);
     common::Colour back_colour() const { return back_; }
+    // Where the caption is laid out, inside the bevel.
+    QRect caption_area() const;
     std::function<void()> on_click;
 
 protected:

@@ -55,6 +55,8 @@ double TextMetrics::width(QStringView text) const {
 
 double TextMetrics::glyph_advance(QChar c) const { return glyphs_.horizontalAdvance(c); }
 
+QRectF TextMetrics::glyph_ink(QChar c) const { return glyphs_.boundingRect(c); }
+
 QStringList wrap_caption(const QString& text, const TextMetrics& metrics, double width) {
     QStringList lines;
     for (QStringView paragraph : QStringView(text).split(QLatin1Char('\n'))) {
@@ -97,16 +99,18 @@ void draw_text_line(QPainter& painter, const TextMetrics& metrics, double x, dou
     for (QChar c : line) {
         const double cell = metrics.advance(c);
         if (c != kBlank) {
+            // The glyph's advance and ink, from its origin: centred in the
+            // cell, then moved or narrowed so that the ink stays inside it.
             const double ours = metrics.glyph_advance(c);
-            if (ours <= cell) {
-                painter.drawText(QPointF(x + (cell - ours) / 2, baseline), QString(c));
-            } else {
-                painter.save();
-                painter.translate(x, baseline);
-                painter.scale(cell / ours, 1);
-                painter.drawText(QPointF(0, 0), QString(c));
-                painter.restore();
-            }
+            const QRectF ink = metrics.glyph_ink(c);
+            const double from = std::min(0.0, ink.left()), to = std::max(ours, ink.right());
+            const double squeeze = std::min(1.0, cell / (to - from));
+            const double origin = std::max(-from * squeeze, std::min((cell - ours * squeeze) / 2, cell - to * squeeze));
+            painter.save();
+            painter.translate(x + origin, baseline);
+            painter.scale(squeeze, 1);
+            painter.drawText(QPointF(0, 0), QString(c));
+            painter.restore();
         }
         x += cell;
     }

@@ -21,9 +21,11 @@ class TextMetrics {
 public:
     explicit TextMetrics(const QFont& font);
 
-    // The old advance of a character; our glyph's own advance.
+    // The old advance of a character; our glyph's own advance and ink, from
+    // its origin on the baseline.
     double advance(QChar c) const;
     double glyph_advance(QChar c) const;
+    QRectF glyph_ink(QChar c) const;
     // The width of one line of text, with the bold overhang.
     double width(QStringView text) const;
     double line_height() const { return line_height_; }
