@@ -7,6 +7,7 @@
 #include "forms/controls.h"
 #include "forms/text_layout.h"
 #include "forms/units.h"
+#include "laid_out_text.h"
 
 namespace {
 
@@ -60,6 +61,31 @@ TEST(OldTextWidths, BoldAddsAPixelToEachCharacterAndOneToTheText) {
     EXPECT_EQ(bold.width(text("100")), 22);
     EXPECT_EQ(bold.advance(QLatin1Char('0')), 7);
     EXPECT_EQ(bold.width(QString()), 0);
+}
+
+// Scale captions whose runs of blanks put marks under lines drawn at fixed
+// places: the sonar console's bearing scale over its tick lines, the
+// correlation simulator's 0 dB under the middle of its grid.
+TEST(OldTextWidths, ScaleMarksStandUnderTheirLines) {
+    const QString bearings = QString(26, QLatin1Char(' ')) + text("270°") + QString(31, QLatin1Char(' ')) + text("0°") +
+                             QString(31, QLatin1Char(' ')) + text("90°");
+    const QString decibels = text("-60") + QString(70, QLatin1Char(' ')) + text("0") + QString(75, QLatin1Char(' ')) + text("+60");
+    struct Case {
+        FontSpec font;
+        const QString& caption;
+        double left;  // twips
+        const char* mark;
+        double line;  // twips
+    } cases[] = {
+        {{.points = 13.5}, bearings, 1080, "270°", 3310},
+        {{.points = 13.5}, bearings, 1080, "0°", 5965},
+        {{.points = 13.5}, bearings, 1080, "90°", 8600},
+        {{.points = 9.75, .bold = true}, decibels, 0, "0", 4600},
+    };
+    for (const Case& c : cases) {
+        const double centre = c.left / kTwipsPerPixel + word_centre(TextMetrics(forms::make_font(c.font)), c.caption, text(c.mark));
+        EXPECT_NEAR(centre, c.line / kTwipsPerPixel, 4) << c.mark;
+    }
 }
 
 TEST(Wrapping, BreaksAsTheOldWordBreakDid) {

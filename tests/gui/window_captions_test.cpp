@@ -6,6 +6,7 @@
 #include "forms/text_layout.h"
 #include "forms/units.h"
 #include "forms/windows.h"
+#include "laid_out_text.h"
 
 namespace {
 
@@ -25,22 +26,6 @@ QStringList laid_out_lines(const forms::Label& label) {
     return lines;
 }
 
-// Where the whole word `word` starts in `caption`, or -1.
-qsizetype word_start(const QString& caption, const QString& word) {
-    qsizetype i = 0;
-    while (i < caption.size()) {
-        if (caption[i] == QLatin1Char(' ')) {
-            ++i;
-            continue;
-        }
-        qsizetype end = caption.indexOf(QLatin1Char(' '), i);
-        if (end < 0) end = caption.size();
-        if (QStringView(caption).mid(i, end - i) == word) return i;
-        i = end;
-    }
-    return -1;
-}
-
 class WindowCaptions : public DriverTest {};
 
 // Each decade number of the reference curves' frequency scale is centred
@@ -56,15 +41,8 @@ TEST_F(WindowCaptions, DecadeNumbersStandUnderTheirLines) {
     for (const char* form : {"Form10", "Form11"}) {
         const auto& scale = static_cast<const forms::Label&>(control(form, "Label1"));
         const TextMetrics m(scale.font());
-        const QString caption = scale.text();
         for (const Mark& mark : marks) {
-            const QString number = QString::fromLatin1(mark.number);
-            const qsizetype at = word_start(caption, number);
-            ASSERT_GE(at, 0) << form << " " << mark.number;
-            double left = window_x(scale), width = 0;
-            for (qsizetype i = 0; i < at; ++i) left += m.advance(caption[i]);
-            for (QChar c : number) width += m.advance(c);
-            const double centre = left + width / 2;
+            const double centre = window_x(scale) + word_centre(m, scale.text(), QString::fromLatin1(mark.number));
             const double line = common::log_frequency_x(mark.khz) * forms::pixels_per_twip();
             EXPECT_EQ(centre, mark.centre) << form << " " << mark.number;
             EXPECT_NEAR(centre, line, 4) << form << " " << mark.number;
