@@ -30,7 +30,13 @@ void CheckBox::paintEvent(QPaintEvent*) {
     option.text.clear();
     painter.drawControl(QStyle::CE_CheckBox, option);
     painter.setPen(palette().color(QPalette::WindowText));
-    draw_wrapped_caption(painter, font(), strip_access_marks(text()), area, Qt::AlignLeft);
+    const QRect caption = draw_wrapped_caption(painter, font(), strip_access_marks(text()), area, Qt::AlignLeft);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = caption.adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 }  // namespace forms

@@ -123,15 +123,19 @@ double aligned_left(const QRect& area, double line_width, Qt::Alignment horizont
     return area.left();
 }
 
-void draw_wrapped_caption(QPainter& painter, const QFont& font, const QString& caption, const QRect& area,
-                          Qt::Alignment horizontal) {
+QRect draw_wrapped_caption(QPainter& painter, const QFont& font, const QString& caption, const QRect& area,
+                           Qt::Alignment horizontal) {
     const TextMetrics metrics(font);
     const QStringList lines = wrap_caption(caption, metrics, area.width());
     double top = area.top() + (area.height() - metrics.line_height() * static_cast<double>(lines.size())) / 2;
+    QRectF taken;
     for (const QString& line : lines) {
-        draw_text_line(painter, metrics, aligned_left(area, metrics.width(line), horizontal), top, line);
+        const double width = metrics.width(line), left = aligned_left(area, width, horizontal);
+        draw_text_line(painter, metrics, left, top, line);
+        taken |= QRectF(left, top, width, metrics.line_height());
         top += metrics.line_height();
     }
+    return taken.toAlignedRect();
 }
 
 QString strip_access_marks(const QString& caption) {

@@ -53,8 +53,9 @@ QStringList wrap_caption(const QString& text, const TextMetrics& metrics, double
 void draw_text_line(QPainter& painter, const TextMetrics& metrics, double x, double top, QStringView line);
 
 // Draws a caption wrapped to the width of `area`, its lines centred in the
-// area's height and aligned by `horizontal`, in the painter's pen.
-void draw_wrapped_caption(QPainter& painter, const QFont& font, const QString& caption, const QRect& area,
+// area's height and aligned by `horizontal`, in the painter's pen; returns
+// the rectangle its lines take.
+QRect draw_wrapped_caption(QPainter& painter, const QFont& font, const QString& caption, const QRect& area,
                           Qt::Alignment horizontal);
 
 // The left end of a line of `line_width` pixels aligned in `area`.
