@@ -11,9 +11,10 @@
 
 #include "common/palette.h"
 #include "forms/control_spec.h"
-#include "forms/text_layout.h"
 
 namespace forms {
+
+class TextMetrics;
 
 // Every control's caption or text as the driver and tests read it.
 QString control_text(const QObject* control);

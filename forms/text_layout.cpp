@@ -104,7 +104,7 @@ void draw_text_line(QPainter& painter, const TextMetrics& metrics, double x, dou
             const double ours = metrics.glyph_advance(c);
             const QRectF ink = metrics.glyph_ink(c);
             const double from = std::min(0.0, ink.left()), to = std::max(ours, ink.right());
-            const double squeeze = std::min(1.0, cell / (to - from));
+            const double squeeze = to - from > cell ? cell / (to - from) : 1.0;
             const double origin = std::max(-from * squeeze, std::min((cell - ours * squeeze) / 2, cell - to * squeeze));
             painter.save();
             painter.translate(x + origin, baseline);
