@@ -32,8 +32,10 @@ void Button::paintEvent(QPaintEvent*) {
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(QPalette::ButtonText));
-    draw_wrapped_caption(painter, strip_access_marks(text()), rect().adjusted(4, 2, -4, -2), Qt::AlignHCenter);
+    draw_wrapped_caption(painter, font(), strip_access_marks(text()), caption_area(), Qt::AlignHCenter);
 }
+
+QRect Button::caption_area() const { return rect().adjusted(4, 2, -4, -2); }
 
 ToggleButton::ToggleButton(QWidget* parent) : Button(parent) {
     setCheckable(true);

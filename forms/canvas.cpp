@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "forms/controls.h"
+#include "forms/text_layout.h"
 #include "forms/units.h"
 #include "forms/vector_state.h"
 
@@ -151,12 +152,11 @@ void Canvas::print(const QString& text) {
     const common::Colour rgb = resolve(fore_);
     if (recording_) recorded_.push_back({Primitive::Kind::Text, static_cast<float>(text_x_), static_cast<float>(text_y_), 0, 0, rgb, text});
     QPainter painter(&image_);
-    painter.setFont(parentWidget() ? parentWidget()->font() : font());
     painter.setPen(to_qcolor(rgb));
-    const QFontMetrics metrics = painter.fontMetrics();
-    painter.drawText(QPointF(twips_to_px(text_x_), twips_to_px(text_y_) + metrics.ascent()), text);
+    const TextMetrics metrics(text_font());
+    draw_text_line(painter, metrics, twips_to_px(text_x_), twips_to_px(text_y_), text);
     text_x_ = 0;
-    text_y_ += metrics.height() / pixels_per_twip();
+    text_y_ += metrics.line_height() / pixels_per_twip();
     drew();
 }
 
@@ -165,15 +165,11 @@ void Canvas::set_text_position(double x_twips, double y_twips) {
     text_y_ = y_twips;
 }
 
-double Canvas::text_width(const QString& text) const {
-    const QFontMetrics metrics(parentWidget() ? parentWidget()->font() : font());
-    return metrics.horizontalAdvance(text) / pixels_per_twip();
-}
+double Canvas::text_width(const QString& text) const { return TextMetrics(text_font()).width(text) / pixels_per_twip(); }
 
-double Canvas::text_height() const {
-    const QFontMetrics metrics(parentWidget() ? parentWidget()->font() : font());
-    return metrics.height() / pixels_per_twip();
-}
+double Canvas::text_height() const { return TextMetrics(text_font()).line_height() / pixels_per_twip(); }
+
+QFont Canvas::text_font() const { return parentWidget() ? parentWidget()->font() : font(); }
 
 void Canvas::draw_picture(double x_twips, double y_twips, const QImage& picture) {
     QPainter(&image_).drawImage(twips_to_px(x_twips), twips_to_px(y_twips), picture);

@@ -38,7 +38,7 @@ public:
     void set_background_picture(QImage picture);
 
     // Text output at the current position in the window's font and
-    // foreground colour; each text ends its line.
+    // foreground colour, laid out as labels are; each text ends its line.
     void print(const QString& text);
     void set_text_position(double x_twips, double y_twips);
     double text_x() const { return text_x_; }
@@ -81,6 +81,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    // The window's font, in which texts are laid out as the old layout did.
+    QFont text_font() const;
     common::Colour resolve(common::Colour c) const {
         return common::resolve_system_colour(c == common::palette::foreground ? fore_ : c);
     }

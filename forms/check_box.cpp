@@ -20,19 +20,23 @@ void CheckBox::set_back_colour(common::Colour c) {
     setAutoFillBackground(true);
 }
 
-// A caption wider than the room beside the box wraps over several lines, as
-// the old check boxes did, keeping its blanks.
-void CheckBox::paintEvent(QPaintEvent* e) {
+// The caption is laid out as the old check boxes laid it out, wrapping over
+// several lines where it is wider than the room beside the box.
+void CheckBox::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect area = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
-    const QString shown = strip_access_marks(text());
-    if (fontMetrics().horizontalAdvance(shown) <= area.width()) return QCheckBox::paintEvent(e);
     QStylePainter painter(this);
     option.text.clear();
     painter.drawControl(QStyle::CE_CheckBox, option);
     painter.setPen(palette().color(QPalette::WindowText));
-    draw_wrapped_caption(painter, shown, area, Qt::AlignLeft);
+    const QRect caption = draw_wrapped_caption(painter, font(), strip_access_marks(text()), area, Qt::AlignLeft);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = caption.adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 }  // namespace forms

@@ -14,6 +14,8 @@
 
 namespace forms {
 
+class TextMetrics;
+
 // Every control's caption or text as the driver and tests read it.
 QString control_text(const QObject* control);
 
@@ -23,6 +25,8 @@ public:
     explicit Button(QWidget* parent);
     void set_back_colour(common::Colour c);
     common::Colour back_colour() const { return back_; }
+    // Where the caption is laid out, inside the bevel.
+    QRect caption_area() const;
     std::function<void()> on_click;
 
 protected:
@@ -51,6 +55,8 @@ protected:
 
 private:
     void fit_to_text();
+    QRect text_area() const;
+    QStringList shown_lines(const TextMetrics& metrics) const;
     QString caption_;
     common::Colour fore_, back_;
     bool border_, transparent_, word_wrap_, auto_size_;
@@ -170,11 +176,16 @@ private:
     bool border_;
 };
 
+// A frame draws its title inside its top border line, as the old frames did:
+// the etched border runs behind the title only where the title is not.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent);
     void set_back_colour(common::Colour c);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // A rectangle or a decorative line: drawn above the surface, but presses go

@@ -1,5 +1,6 @@
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "forms/controls.h"
 #include "forms/text_layout.h"
@@ -23,10 +24,25 @@ void Label::setText(const QString& caption) {
     update();
 }
 
+// As the old labels did: the box takes the width of the text's longest line
+// and the height of its lines, or, wrapping, keeps its width and grows down.
 void Label::fit_to_text() {
+    const TextMetrics metrics(font());
+    const int frame = border_ ? 4 : 0;
+    const QStringList lines = shown_lines(metrics);
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.width(line));
+    const int w = word_wrap_ ? width() : static_cast<int>(std::ceil(widest)) + frame;
+    const int h = static_cast<int>(std::ceil(metrics.line_height() * static_cast<double>(lines.size()))) + frame;
+    resize(std::max(w, 1), h);
+}
+
+QRect Label::text_area() const { return border_ ? rect().adjusted(2, 1, -2, -1) : rect(); }
+
+QStringList Label::shown_lines(const TextMetrics& metrics) const {
     const QString shown = strip_access_marks(caption_);
-    const int w = fontMetrics().horizontalAdvance(shown) + (border_ ? 4 : 0);
-    resize(std::max(w, 1), height());
+    if (auto_size_ && !word_wrap_) return shown.split(QLatin1Char('\n'));
+    return wrap_caption(shown, metrics, text_area().width());
 }
 
 void Label::set_fore_colour(common::Colour c) {
@@ -42,23 +58,18 @@ void Label::set_back_colour(common::Colour c) {
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent_) painter.fillRect(rect(), to_qcolor(back_));
-    QRect area = rect();
     if (border_) {
         painter.setPen(Qt::black);
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
-        area.adjust(2, 1, -2, -1);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     painter.setPen(to_qcolor(fore_));
-    painter.setFont(font());
-    const QString shown = strip_access_marks(caption_);
+    const TextMetrics metrics(font());
+    const QRect area = text_area();
     const Qt::Alignment h = align_ == Align::Left ? Qt::AlignLeft : align_ == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
-    const QStringList lines =
-        auto_size_ ? shown.split(QLatin1Char('\n')) : wrap_caption(shown, fontMetrics(), area.width(), word_wrap_);
-    const int line_height = fontMetrics().height();
-    int y = area.top();
-    for (const QString& line : lines) {
-        painter.drawText(QRect(area.left(), y, area.width(), line_height), h | Qt::AlignTop | Qt::TextDontClip, line);
-        y += line_height;
+    double top = area.top();
+    for (const QString& line : shown_lines(metrics)) {
+        draw_text_line(painter, metrics, aligned_left(area, metrics.width(line), h), top, line);
+        top += metrics.line_height();
     }
 }
 

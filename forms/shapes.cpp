@@ -1,6 +1,7 @@
 #include <QPainter>
 
 #include "forms/controls.h"
+#include "forms/text_layout.h"
 
 namespace forms {
 
@@ -11,6 +12,26 @@ void Frame::set_back_colour(common::Colour c) {
     p.setColor(QPalette::Window, to_qcolor(c));
     setPalette(p);
     setAutoFillBackground(true);
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    constexpr int kTitleLeft = 8, kTitleGap = 2;
+    constexpr common::Colour kButtonShadow = 0x80000010, kButtonHighlight = 0x80000014;
+    QPainter painter(this);
+    const TextMetrics metrics(font());
+    const QString title = strip_access_marks(this->title());
+    const int line = static_cast<int>(metrics.line_height() / 2);
+    const QRect etched(0, line, width() - 1, height() - line - 1);
+    painter.setPen(to_qcolor(kButtonShadow));
+    painter.drawRect(etched.adjusted(0, 0, -1, -1));
+    painter.setPen(to_qcolor(kButtonHighlight));
+    painter.drawRect(etched.adjusted(1, 1, 0, 0));
+    if (title.isEmpty()) return;
+    const double title_width = metrics.width(title);
+    painter.fillRect(QRectF(kTitleLeft - kTitleGap, 0, title_width + 2 * kTitleGap, metrics.line_height()),
+                     palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    draw_text_line(painter, metrics, kTitleLeft, 0, title);
 }
 
 Shape::Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque)

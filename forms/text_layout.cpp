@@ -1,70 +1,141 @@
 #include "forms/text_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "forms/units.h"
+
 namespace forms {
 namespace {
 
-constexpr int kBlankRunThatEndsLine = 4;
+constexpr QChar kBlank = QLatin1Char(' ');
 
-struct Token {
-    QString text;
-    bool blank;
-};
+std::optional<OldFace> face_of(const QFont& font) {
+    return old_face(font.family().toStdString(), font.pointSizeF(), font.bold());
+}
 
-QList<Token> tokenize(const QString& text) {
-    QList<Token> tokens;
-    for (QChar c : text) {
-        const bool blank = c == QLatin1Char(' ');
-        if (tokens.isEmpty() || tokens.back().blank != blank) tokens.append({QString(), blank});
-        tokens.back().text += c;
+// The longest start of `word` that fits in `width`, at least one character.
+qsizetype fitting_length(QStringView word, const TextMetrics& metrics, double width) {
+    qsizetype n = 1;
+    double used = metrics.width(word.left(1));
+    while (n < word.size()) {
+        used += metrics.advance(word[n]);
+        if (used > width) break;
+        ++n;
     }
-    return tokens;
+    return n;
 }
 
 }  // namespace
 
-QStringList wrap_caption(const QString& text, const QFontMetrics& metrics, int width, bool blank_runs_end_lines) {
+TextMetrics::TextMetrics(const QFont& font)
+    : face_(face_of(font)), scale_(pixels_per_twip() * 15.0), glyph_font_(font), glyphs_(font) {
+    if (face_) {
+        glyph_font_.setPixelSize(std::max(1, static_cast<int>(std::lround(face_->em * scale_))));
+        glyphs_ = QFontMetricsF(glyph_font_);
+        line_height_ = face_->cell * scale_;
+        ascent_ = face_->ascent * scale_;
+    } else {
+        line_height_ = glyphs_.height();
+        ascent_ = glyphs_.ascent();
+    }
+}
+
+double TextMetrics::advance(QChar c) const {
+    if (face_ && c.unicode() >= 32 && c.unicode() <= 255) return face_->advance(c.unicode()) * scale_;
+    return glyphs_.horizontalAdvance(c);
+}
+
+double TextMetrics::width(QStringView text) const {
+    if (text.isEmpty()) return 0;
+    double w = face_ ? face_->overhang() * scale_ : 0;
+    for (QChar c : text) w += advance(c);
+    return w;
+}
+
+double TextMetrics::glyph_advance(QChar c) const { return glyphs_.horizontalAdvance(c); }
+
+QRectF TextMetrics::glyph_ink(QChar c) const { return glyphs_.boundingRect(c); }
+
+QStringList wrap_caption(const QString& text, const TextMetrics& metrics, double width) {
     QStringList lines;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    for (QStringView paragraph : QStringView(text).split(QLatin1Char('\n'))) {
+        if (paragraph.endsWith(QLatin1Char('\r'))) paragraph.chop(1);
         QString line;
-        bool paragraph_start = true;
-        for (const Token& token : tokenize(paragraph)) {
-            if (token.blank) {
-                if (paragraph_start) {
-                    line = token.text;
-                } else if (blank_runs_end_lines && token.text.size() >= kBlankRunThatEndsLine) {
-                    lines.append(line);
-                    line.clear();
-                } else if (!line.isEmpty()) {
-                    line += token.text;
-                }
-                paragraph_start = false;
+        qsizetype blanks_from = 0;  // where the blanks after the line's last word begin
+        qsizetype i = 0;
+        while (i < paragraph.size()) {
+            const bool blank = paragraph[i] == kBlank;
+            qsizetype end = i;
+            while (end < paragraph.size() && (paragraph[end] == kBlank) == blank) ++end;
+            if (blank) {
+                blanks_from = i;
+                i = end;
                 continue;
             }
-            paragraph_start = false;
-            const QString candidate = line + token.text;
-            if (!line.trimmed().isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+            QString candidate = line + paragraph.mid(blanks_from, end - blanks_from).toString();
+            if (!line.isEmpty() && metrics.width(candidate) > width) {
                 lines.append(line);
-                line = token.text;
-            } else {
-                line = candidate;
+                candidate = paragraph.mid(i, end - i).toString();
             }
+            while (candidate.size() > 1 && metrics.width(candidate) > width) {
+                const qsizetype n = fitting_length(candidate, metrics, width);
+                lines.append(candidate.left(n));
+                candidate.remove(0, n);
+            }
+            line = candidate;
+            blanks_from = end;
+            i = end;
         }
-        lines.append(line);
+        lines.append(line + paragraph.mid(blanks_from).toString());
     }
-    for (QString& l : lines)
-        while (l.endsWith(QLatin1Char(' '))) l.chop(1);
     return lines;
 }
 
-void draw_wrapped_caption(QPainter& painter, const QString& caption, const QRect& area, Qt::Alignment horizontal) {
-    const QFontMetrics metrics = painter.fontMetrics();
-    const QStringList lines = wrap_caption(caption, metrics, area.width(), false);
-    const int line_height = metrics.height();
-    int y = area.top() + (area.height() - line_height * static_cast<int>(lines.size())) / 2;
-    for (const QString& line : lines) {
-        painter.drawText(QRect(area.left(), y, area.width(), line_height), horizontal | Qt::AlignVCenter, line);
-        y += line_height;
+void draw_text_line(QPainter& painter, const TextMetrics& metrics, double x, double top, QStringView line) {
+    painter.save();
+    painter.setFont(metrics.glyph_font());
+    const double baseline = top + metrics.ascent();
+    for (QChar c : line) {
+        const double cell = metrics.advance(c);
+        if (c != kBlank) {
+            // The glyph's advance and ink, from its origin: centred in the
+            // cell, then moved or narrowed so that the ink stays inside it.
+            const double ours = metrics.glyph_advance(c);
+            const QRectF ink = metrics.glyph_ink(c);
+            const double from = std::min(0.0, ink.left()), to = std::max(ours, ink.right());
+            const double squeeze = to - from > cell ? cell / (to - from) : 1.0;
+            const double origin = std::max(-from * squeeze, std::min((cell - ours * squeeze) / 2, cell - to * squeeze));
+            painter.save();
+            painter.translate(x + origin, baseline);
+            painter.scale(squeeze, 1);
+            painter.drawText(QPointF(0, 0), QString(c));
+            painter.restore();
+        }
+        x += cell;
     }
+    painter.restore();
+}
+
+double aligned_left(const QRect& area, double line_width, Qt::Alignment horizontal) {
+    if (horizontal & Qt::AlignRight) return area.right() + 1 - line_width;
+    if (horizontal & Qt::AlignHCenter) return area.left() + (area.width() - line_width) / 2;
+    return area.left();
+}
+
+QRect draw_wrapped_caption(QPainter& painter, const QFont& font, const QString& caption, const QRect& area,
+                           Qt::Alignment horizontal) {
+    const TextMetrics metrics(font);
+    const QStringList lines = wrap_caption(caption, metrics, area.width());
+    double top = area.top() + (area.height() - metrics.line_height() * static_cast<double>(lines.size())) / 2;
+    QRectF taken;
+    for (const QString& line : lines) {
+        const double width = metrics.width(line), left = aligned_left(area, width, horizontal);
+        draw_text_line(painter, metrics, left, top, line);
+        taken |= QRectF(left, top, width, metrics.line_height());
+        top += metrics.line_height();
+    }
+    return taken.toAlignedRect();
 }
 
 QString strip_access_marks(const QString& caption) {

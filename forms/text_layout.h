@@ -1,21 +1,65 @@
 #pragma once
-#include <QFontMetrics>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
+#include <optional>
+
+#include "forms/old_faces.h"
 
 namespace forms {
 
-// Breaks a caption into lines no wider than `width` pixels, keeping every
-// blank: a line breaks before a word that would overflow it and the blanks at
-// a break hang past the edge. In a word-wrapped caption a run of four or more
-// blanks, which such captions use to put items on lines of their own, ends
-// its line.
-QStringList wrap_caption(const QString& text, const QFontMetrics& metrics, int width, bool blank_runs_end_lines);
+// Text laid out as the old toolkit laid it out. Every character, blanks
+// included, takes the advance the old font gave it (old_faces.h), scaled from
+// 96 dpi to the screen's; a line is as wide as the old line was, so the runs
+// of blanks in the captions put marks under lines and items on lines of their
+// own as they did. Each character is drawn with our font in its old cell:
+// centred in it, or narrowed to it where our glyph is the wider, so that no
+// glyph spills into the next cell or past the end of its text. Families that
+// were not bitmap fonts keep our font's own advances.
+class TextMetrics {
+public:
+    explicit TextMetrics(const QFont& font);
 
-// Draws a caption wrapped to the width of `area` (blank runs do not end
-// lines), its lines centred in the area's height and aligned by `horizontal`,
-// in the painter's pen and font.
-void draw_wrapped_caption(QPainter& painter, const QString& caption, const QRect& area, Qt::Alignment horizontal);
+    // The old advance of a character; our glyph's own advance and ink, from
+    // its origin on the baseline.
+    double advance(QChar c) const;
+    double glyph_advance(QChar c) const;
+    QRectF glyph_ink(QChar c) const;
+    // The width of one line of text, with the bold overhang.
+    double width(QStringView text) const;
+    double line_height() const { return line_height_; }
+    double ascent() const { return ascent_; }
+    // Our font at the old face's size, for drawing the glyphs.
+    const QFont& glyph_font() const { return glyph_font_; }
+
+private:
+    std::optional<OldFace> face_;
+    double scale_;  // screen pixels per old pixel
+    QFont glyph_font_;
+    QFontMetricsF glyphs_;
+    double line_height_, ascent_;
+};
+
+// Breaks a caption into lines no wider than `width` pixels, as the old word
+// break did: a line breaks before a word that would overflow it, and the
+// blanks at the break belong to neither line; a word wider than a whole line
+// is cut where it overflows. Blanks before the first word and after the last
+// stay; a line feed always ends a line.
+QStringList wrap_caption(const QString& text, const TextMetrics& metrics, double width);
+
+// Draws one line with its left end at `x` and its top at `top`, each character
+// in its old cell (see TextMetrics).
+void draw_text_line(QPainter& painter, const TextMetrics& metrics, double x, double top, QStringView line);
+
+// Draws a caption wrapped to the width of `area`, its lines centred in the
+// area's height and aligned by `horizontal`, in the painter's pen; returns
+// the rectangle its lines take.
+QRect draw_wrapped_caption(QPainter& painter, const QFont& font, const QString& caption, const QRect& area,
+                          Qt::Alignment horizontal);
+
+// The left end of a line of `line_width` pixels aligned in `area`.
+double aligned_left(const QRect& area, double line_width, Qt::Alignment horizontal);
 
 // The caption as shown: "&&" stands for "&", a lone "&" marks the access key.
 QString strip_access_marks(const QString& caption);

@@ -24,7 +24,7 @@ const std::vector<forms::ControlSpec>& controls() {
         label("Label6", 2280, 600, 1815, 255, "Velocità in nodi", {.font = bold(9.75)}),
         entry_box("Text2", 2640, 1200, 735, 375, "1", {.font = bold(13.5)}),
         button("Command1", 120, 3840, 1455, 720, "Calcolo", {.font = bold(9.75)}),
-        label("Label4", 2520, 4200, 2535, 255, "Frequenza doppler in Hz", {.font = bold(9.75)}),
+        label("Label4", 2520, 4200, 2640, 255, "Frequenza doppler in Hz", {.font = bold(9.75)}),
         label("Label3", 5160, 4080, 855, 495, "", {.font = bold(13.5), .border = true}),
         label("Label9", 6000, 4680, 1935, 855,
               "Esempio di calcolo:           Per F= 10 KHz                     V = 15nodi                 "
@@ -36,7 +36,7 @@ const std::vector<forms::ControlSpec>& controls() {
         label("Label2", 0, 5640, 1935, 255, "\" frequenza doppler\"", {.font = bold(8.25)}),
         label("Label11", 360, 8130, 465, 435, "0       0", {.font = bold(8.25), .transparent = true}),
         label("Label12", 3480, 8400, 735, 255, "100 KHz", {.font = bold(8.25)}),
-        label("Label7", 3855, 8160, 1935, 255, " \"frequenza operativa\"", {.font = bold(8.25)}),
+        label("Label7", 3855, 8160, 1995, 255, " \"frequenza operativa\"", {.font = bold(8.25)}),
         emblem_picture("Picture1", 9600, 0),
     };
     return list;

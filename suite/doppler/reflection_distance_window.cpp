@@ -37,7 +37,7 @@ const std::vector<forms::ControlSpec>& controls() {
               {.fore = common::palette::blue}),
         label("Label8", 3860, 5880, 2175, 615,
               "Il diagramma assume come valore di profondità il valore dell'impostazione dati"),
-        label("Label10", 120, 5880, 615, 255, "100 Km", {.font = bold(8.25), .transparent = true}),
+        label("Label10", 120, 5880, 675, 255, "100 Km", {.font = bold(8.25), .transparent = true}),
         label("Label9", 15, 5520, 1215, 255, "  distanza", {.font = bold(8.25)}),
         label("Label11", 240, 8120, 375, 375, "0        0", {.font = bold(8.25), .transparent = true}),
         label("Label12", 3600, 8280, 495, 255, "50°", {.font = bold(8.25)}),

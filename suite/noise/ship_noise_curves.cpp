@@ -23,7 +23,10 @@ const std::vector<forms::ControlSpec>& controls() {
               {.font = bold(8.25), .transparent = true}),
         label("Label7", 120, 120, 720, 255, "200 dB", {.transparent = true}),
         label("Label8", 120, 6480, 375, 255, "0 dB", {.transparent = true}),
-        label("Label1", 0, 6720, 10860, 300,
+        // The scale opens with three blanks more than the sea-noise scale, which
+        // stands 120 twips in: at the window's edge every mark would stand 7
+        // pixels right of its decade line, so the caption starts 105 twips out.
+        label("Label1", -105, 6720, 10860, 300,
               "    .1                                        1                                     10   "
               "                                 100      KHz",
               {.font = bold(12), .auto_size = true}),

@@ -54,9 +54,9 @@ const std::vector<forms::ControlSpec>& controls() {
               {.font = bold(8.25), .transparent = true}),
         label("Label14", 7560, 1920, 2775, 255, "Attenuazione per propagazione",
               {.font = bold(8.25), .fore = palette::blue}),
-        label("Label15", 7560, 2280, 2775, 495, "Massima attenuazione consentita in base ai dati impostati",
+        label("Label15", 7560, 2280, 4935, 495, "Massima attenuazione consentita in base ai dati impostati",
               {.font = bold(8.25), .fore = palette::red}),
-        label("Label13", 3600, 5280, 3255, 255, "Soluzione numerico iterativa  R (Km) =", {.font = bold(8.25)}),
+        label("Label13", 3600, 5280, 3360, 255, "Soluzione numerico iterativa  R (Km) =", {.font = bold(8.25)}),
         label("Label12", 6960, 5160, 855, 495, "", {.font = bold(13.5), .border = true}),
         label("Label17", 3960, 5640, 1935, 2895,
               "Esempio di calcolo:          "

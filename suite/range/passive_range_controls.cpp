@@ -30,9 +30,9 @@ void append_graph_labels(std::vector<ControlSpec>& c, FontSpec font, FontSpec re
         label("Label11", 6000, 1080, 2535, 255, "Soluzione grafico numerica", {.font = font, .transparent = true}),
         label("Label14", 7200, 1800, 2775, 255, "Attenuazione per propagazione",
               {.font = font, .fore = palette::blue}),
-        label("Label15", 7200, 2280, 2775, 495, "Massima attenuazione consentita in base ai dati impostati",
+        label("Label15", 7200, 2280, 4935, 495, "Massima attenuazione consentita in base ai dati impostati",
               {.font = font, .fore = palette::red}),
-        label("Label13", 4320, 5400, 3255, 255, "Soluzione numerico iterativa  R (Km) =", {.font = font}),
+        label("Label13", 4320, 5400, 3360, 255, "Soluzione numerico iterativa  R (Km) =", {.font = font}),
         label("Label12", 7680, 5280, 855, 495, "", {.font = result_font, .border = true}),
     });
 }
