@@ -1,0 +1,87 @@
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <string>
+
+#include "common/palette.h"
+#include "forms/windows.h"
+
+namespace {
+
+// Runs the event loop until nothing is left to do: the window's first
+// repaint has run and reached the screen.
+void settle() {
+    for (int pass = 0; pass < 4; ++pass) QCoreApplication::processEvents();
+}
+
+// Opening a window, from the request to its first repaint shown; the window
+// is closed and let go between runs, so each run opens it afresh.
+void BM_OpenWindow(benchmark::State& state, std::string program, std::string name) {
+    forms::set_current_program(program);
+    for (auto _ : state) {
+        forms::Form* form = forms::open_window(name.c_str());
+        settle();
+        state.PauseTiming();
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+// The bars of a live bearing display: 289 cells, each a yellow line from the
+// base up to the bar's top and a line in the ground colour from there up to
+// the top of the display, as one 10 ms tick draws them.
+forms::Form& display() {
+    static forms::Form* form = [] {
+        auto* f = new forms::Form({.name = "FormBars", .caption = "bars", .back = 0x008000}, {});
+        f->showMaximized();
+        settle();
+        return f;
+    }();
+    return *form;
+}
+
+void draw_bars(forms::Canvas& canvas, int tick) {
+    for (int i = 0; i < 289; ++i) {
+        const float x = static_cast<float>(692 + 36.5 * i);
+        const float top = static_cast<float>(4300 - ((i * 37 + tick * 11) % 600));
+        canvas.line(x, 4500, x, top, common::palette::yellow);
+        canvas.line(x, top - 1, x, 1000, 0x008000);
+    }
+}
+
+// The drawing alone.
+void BM_TickOf578Lines(benchmark::State& state) {
+    forms::Canvas& canvas = display().canvas();
+    int tick = 0;
+    for (auto _ : state) {
+        draw_bars(canvas, ++tick);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 578);
+}
+BENCHMARK(BM_TickOf578Lines)->Unit(benchmark::kMicrosecond);
+
+// The drawing and the return to the event loop that puts it on the screen.
+void BM_TickOf578LinesShown(benchmark::State& state) {
+    forms::Canvas& canvas = display().canvas();
+    int tick = 0;
+    for (auto _ : state) {
+        draw_bars(canvas, ++tick);
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * 578);
+}
+BENCHMARK(BM_TickOf578LinesShown)->Unit(benchmark::kMicrosecond);
+
+[[maybe_unused]] const bool registered = [] {
+    for (const std::string& program : forms::program_names())
+        for (const std::string& name : forms::window_names(program))
+            benchmark::RegisterBenchmark(("BM_OpenWindow/" + program + "/" + name).c_str(), BM_OpenWindow, program, name)
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
