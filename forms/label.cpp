@@ -1,4 +1,3 @@
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "forms/controls.h"
@@ -14,7 +13,9 @@ Label::Label(QWidget* parent, const ControlSpec& description)
       transparent_(description.transparent),
       word_wrap_(description.word_wrap),
       auto_size_(description.auto_size),
-      align_(description.align) {}
+      align_(description.align) {
+    raise_events(this, ReleaseClicks::Yes);
+}
 
 void Label::setText(const QString& caption) {
     if (caption == caption_) return;
@@ -60,16 +61,6 @@ void Label::paintEvent(QPaintEvent*) {
         painter.drawText(QRect(area.left(), y, area.width(), line_height), h | Qt::AlignTop | Qt::TextDontClip, line);
         y += line_height;
     }
-}
-
-void Label::mousePressEvent(QMouseEvent* e) {
-    if (on_mouse_down)
-        on_mouse_down(legacy_mouse_button(e->button()), legacy_shift_state(e->modifiers()),
-                      (x() + e->position().x()) / pixels_per_twip(), (y() + e->position().y()) / pixels_per_twip());
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* e) {
-    if (rect().contains(e->position().toPoint()) && on_click) on_click();
 }
 
 }  // namespace forms

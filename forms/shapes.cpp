@@ -4,7 +4,7 @@
 
 namespace forms {
 
-Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
+Frame::Frame(QWidget* parent) : QGroupBox(parent) { raise_events(this); }
 
 void Frame::set_back_colour(common::Colour c) {
     QPalette p = palette();
@@ -12,6 +12,8 @@ void Frame::set_back_colour(common::Colour c) {
     setPalette(p);
     setAutoFillBackground(true);
 }
+
+common::Colour Frame::back_colour() const { return from_qcolor(palette().color(QPalette::Window)); }
 
 Shape::Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque)
     : QWidget(parent), fill_(fill), border_(border), opaque_(opaque) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/form.h"
+#include "forms/run_mode.h"
 
 namespace {
 
@@ -130,7 +131,15 @@ void process_events_for(int ms) {
     while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Sets the run mode for one test and restores the driven mode after it.
+class LiveMode {
+public:
+    LiveMode() { forms::set_run_mode(forms::RunMode::Live); }
+    ~LiveMode() { forms::set_run_mode(forms::RunMode::Driven); }
+};
+
 TEST(FormsTimer, TicksOnlyWhenEnabledWithAHandler) {
+    LiveMode live;
     forms::Timer timer(nullptr);
     int ticks = 0;
     timer.set_interval(1);
@@ -206,7 +215,7 @@ TEST_F(FormsControls, TextGoesLineByLineFromTheTopLeftCorner) {
     EXPECT_EQ(canvas.recorded()[0].a, 0);
     EXPECT_EQ(canvas.recorded()[0].b, 0);
     EXPECT_GT(canvas.recorded()[1].b, 0);
-    EXPECT_EQ(canvas.recorded()[1].text, "due");
+    EXPECT_EQ(canvas.recorded_text(1), "due");
     EXPECT_NEAR(canvas.text_y(), 2 * canvas.text_height(), 1e-9);
     canvas.clear();
     EXPECT_EQ(canvas.text_y(), 0);
