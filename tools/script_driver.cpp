@@ -331,8 +331,13 @@ bool ScriptDriver::key(const Command& c) {
     const QString text = qt_key == Qt::Key_Return ? QStringLiteral("\r")
                          : code >= 32 && code < 127 ? QString(QChar(code))
                                                     : QString();
-    send_key(widget, direction == "down" ? QEvent::KeyPress : QEvent::KeyRelease, qt_key,
-             forms::qt_modifiers_of(numbers.size() > 1 ? numbers[1] : 0), text);
+    // Qt reads a modifier key's own bit reversed (a Ctrl press comes with Ctrl
+    // not yet down), so it is given reversed to read as the script says.
+    Qt::KeyboardModifiers modifiers = forms::qt_modifiers_of(numbers.size() > 1 ? numbers[1] : 0);
+    if (qt_key == Qt::Key_Shift) modifiers ^= Qt::ShiftModifier;
+    if (qt_key == Qt::Key_Control) modifiers ^= Qt::ControlModifier;
+    if (qt_key == Qt::Key_Alt) modifiers ^= Qt::AltModifier;
+    send_key(widget, direction == "down" ? QEvent::KeyPress : QEvent::KeyRelease, qt_key, modifiers, text);
     forms::settle();
     return true;
 }
