@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <algorithm>
 #include <climits>
 
@@ -48,9 +49,14 @@ void Timer::tick() {
         return;
     }
     in_handler_ = true;
+    QElapsedTimer took;
+    took.start();
     clear_wide_vector_state();  // the event loop's painting may have left it set
     on_timer_();
     in_handler_ = false;
+    // Qt never fires a timer inside its own handler: a handler that outlasted
+    // its interval has let a tick fall due.
+    if (timer_.isActive() && took.elapsed() >= interval_) fell_due_in_handler_ = true;
     if (fell_due_in_handler_ && !driven()) {
         fell_due_in_handler_ = false;
         restart();

@@ -153,6 +153,32 @@ TEST(FormsTimer, TicksOnlyWhenEnabledWithAHandler) {
     EXPECT_EQ(ticks, stopped_at);
 }
 
+// A handler that outlasts its interval, with the events let through: no
+// tick runs inside it, one follows as soon as it ends, and the next keeps
+// the interval.
+TEST(FormsTimer, AHandlerLongerThanItsIntervalTicksAgainOnceItEndsWithoutPilingUp) {
+    LiveMode live;
+    forms::Timer timer(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> starts, ends;
+    int depth = 0, deepest = 0;
+    timer.set_interval(40);
+    timer.set_on_timer([&] {
+        deepest = std::max(deepest, ++depth);
+        starts.push_back(clock.elapsed());
+        if (starts.size() == 1) process_events_for(100);
+        ends.push_back(clock.elapsed());
+        --depth;
+    });
+    while (starts.size() < 3 && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    timer.set_enabled(false);
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_LT(starts[1] - ends[0], 20);
+    EXPECT_GE(starts[2] - starts[1], 30);
+}
+
 TEST_F(FormsControls, PressesOnLabelsGoToTheLabelAndOnShapesToTheWindow) {
     click_at(&form, forms::twips_rect(3000, 0, 1500, 300).center());
     EXPECT_EQ(form.label_clicks, 1);
