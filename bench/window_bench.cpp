@@ -3,15 +3,14 @@
 #include <string>
 
 #include "common/palette.h"
+#include "forms/run_mode.h"
 #include "forms/windows.h"
 
 namespace {
 
-// Runs the event loop until nothing is left to do: the window's first
-// repaint has run and reached the screen.
-void settle() {
-    for (int pass = 0; pass < 4; ++pass) QCoreApplication::processEvents();
-}
+// Runs the event loop until the window's first repaint has run and reached
+// the screen.
+void settle() { forms::settle(); }
 
 // Opening a window, from the request to its first repaint shown; the window
 // is closed and let go between runs, so each run opens it afresh.

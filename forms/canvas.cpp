@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QScreen>
+#include <sys/mman.h>
+
 #include <cmath>
+#include <cstdlib>
 
 #include "forms/run_mode.h"
 #include "forms/units.h"
@@ -42,6 +45,19 @@ bool clip_segment(double& x1, double& y1, double& x2, double& y2, double lo, dou
         else x2 = x, y2 = y;
     }
     return false;
+}
+
+// An image whose memory comes in large pages where the system gives them:
+// a window-sized image then costs a few page faults instead of thousands.
+QImage new_image(QSize size) {
+    constexpr std::size_t kLargePage = std::size_t{2} << 20;
+    const qsizetype line = qsizetype{size.width()} * 4;
+    const std::size_t bytes = (static_cast<std::size_t>(line) * static_cast<std::size_t>(size.height()) + kLargePage - 1) /
+                              kLargePage * kLargePage;
+    void* memory = std::aligned_alloc(kLargePage, bytes);
+    if (!memory) return QImage(size, QImage::Format_RGB32);
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(memory), size.width(), size.height(), line, QImage::Format_RGB32, std::free, memory);
 }
 
 int display_frame_ms() {
@@ -103,7 +119,7 @@ void Canvas::ensure_image() {
     const QSize want = size().expandedTo(image_.size()).expandedTo(QSize(1, 1));
     if (want != image_.size()) {
         end_painting();
-        QImage grown(want, QImage::Format_RGB32);
+        QImage grown = new_image(want);
         grown.fill(to_qcolor(back_));
         if (!background_.isNull() || !image_.isNull()) {
             QPainter p(&grown);
@@ -293,10 +309,10 @@ void Canvas::draw_picture(double x_twips, double y_twips, const QImage& picture)
 void Canvas::attention() {
     if (pacing_) {
         pace_step();
-        countdown_ = pacing_ ? pace_ : INT_MAX;
+        countdown_ = pacing_ ? pace_ : LONG_MAX;
         return;
     }
-    countdown_ = INT_MAX;
+    countdown_ = LONG_MAX;
     schedule_flush();
 }
 
@@ -324,12 +340,13 @@ void Canvas::flush() {
 void Canvas::show_drawn() {
     end_painting();
     if (dirty_x0_ <= dirty_x1_) {
-        const QRect area(QPoint(dirty_x0_, dirty_y0_), QPoint(dirty_x1_, dirty_y1_));
+        const QRect area(QPoint(static_cast<int>(dirty_x0_), static_cast<int>(dirty_y0_)),
+                         QPoint(static_cast<int>(dirty_x1_), static_cast<int>(dirty_y1_)));
         if (pacing_) repaint(area);
         else update(area);
     }
-    dirty_x0_ = dirty_y0_ = INT_MAX;
-    dirty_x1_ = dirty_y1_ = INT_MIN;
+    dirty_x0_ = dirty_y0_ = LONG_MAX;
+    dirty_x1_ = dirty_y1_ = LONG_MIN;
     since_shown_.start();
     if (!pacing_) countdown_ = 0;
 }

@@ -142,7 +142,7 @@ private:
     void record(Primitive::Kind kind, float a, float b, float c, float d, common::Colour rgb);
 
     // The area drawn since the last flush, in pixels.
-    void touch(int x0, int y0, int x1, int y1) {
+    void touch(long x0, long y0, long x1, long y1) {
         dirty_x0_ = std::min(dirty_x0_, x0);
         dirty_y0_ = std::min(dirty_y0_, y0);
         dirty_x1_ = std::max(dirty_x1_, x1);
@@ -181,8 +181,9 @@ private:
     QImage background_;
     double text_x_ = 0, text_y_ = 0;
 
-    int dirty_x0_ = INT_MAX, dirty_y0_ = INT_MAX, dirty_x1_ = INT_MIN, dirty_y1_ = INT_MIN;
-    int countdown_ = 0;
+    // Wider than a pixel's type, so that writing pixels never reloads them.
+    long dirty_x0_ = LONG_MAX, dirty_y0_ = LONG_MAX, dirty_x1_ = LONG_MIN, dirty_y1_ = LONG_MIN;
+    long countdown_ = 0;  // wider than a pixel too
     bool flush_pending_ = false;
     int frame_ms_ = 16;
     QElapsedTimer since_shown_;
