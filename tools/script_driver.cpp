@@ -82,6 +82,8 @@ void type_into(QLineEdit* box, const QString& text) {
 
 long twips_of(int pixels) { return std::lround(pixels / forms::pixels_per_twip()); }
 
+bool is_place(const std::string& name) { return name == "Left" || name == "Top" || name == "Width" || name == "Height"; }
+
 // A control's property as the old toolkit read it: places in twips, colours
 // as &H00BBGGRR, values as whole numbers. Empty for one it does not have.
 std::string property_text(const QObject* control, const std::string& property) {
@@ -174,6 +176,11 @@ bool ScriptDriver::run_line(const std::string& raw) {
         if (!c.form) return fail(c, "unknown window");
         if (!c.control_name.empty()) {
             c.control = c.form->find_control(QString::fromStdString(c.control_name));
+            // A window's own place and size: `print FORM.Width`.
+            if (!c.control && c.property.empty() && is_place(c.control_name)) {
+                c.control = c.form;
+                c.property = c.control_name;
+            }
             if (!c.control) return fail(c, "unknown control");
         }
         if (verb->second.needs == Needs::Control && !c.control) return fail(c, "unknown control");
