@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <string>
 
 #include "common/palette.h"
@@ -74,6 +75,28 @@ void BM_TickOf578LinesShown(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 578);
 }
 BENCHMARK(BM_TickOf578LinesShown)->Unit(benchmark::kMicrosecond);
+
+// A redraw of three traces of small circles, 4,990 each, over a cleared
+// window: what a paced pass draws in all, without its pacing.
+void BM_ThreeTracesOfCircles(benchmark::State& state) {
+    forms::Canvas& canvas = display().canvas();
+    for (auto _ : state) {
+        canvas.clear();
+        for (int i = 10; i < 5000; ++i) {
+            const double t = i / 10.0;
+            const float h = static_cast<float>(1000 * std::sin(t / 10) * std::sin(t / 100));
+            const float x = static_cast<float>(3000 + 18.4 * t);
+            canvas.circle(x, 4200 - h, 4, common::palette::red);
+            canvas.circle(x, 1000 - h, 4, common::palette::blue);
+            canvas.circle(static_cast<float>(3500 + 19.8 * t), 7400 - h, 4, common::palette::black);
+        }
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 3 * 4990);
+}
+BENCHMARK(BM_ThreeTracesOfCircles)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool registered = [] {
     for (const std::string& program : forms::program_names())

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/form.h"
-#include "forms/run_mode.h"
+#include "live_mode.h"
 
 namespace {
 
@@ -130,13 +130,6 @@ void process_events_for(int ms) {
     clock.start();
     while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
-
-// Sets the run mode for one test and restores the driven mode after it.
-class LiveMode {
-public:
-    LiveMode() { forms::set_run_mode(forms::RunMode::Live); }
-    ~LiveMode() { forms::set_run_mode(forms::RunMode::Driven); }
-};
 
 TEST(FormsTimer, TicksOnlyWhenEnabledWithAHandler) {
     LiveMode live;

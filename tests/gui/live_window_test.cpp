@@ -156,12 +156,9 @@ TEST_F(LiveWindowTest, ScriptedDrawsComeFirstThenAFixedSequence) {
     run("random Form1 0.25 0.5\nclock Form1 3600.5\nclick Form1.Command2\n");
     common::MixingGenerator fixed;
     EXPECT_EQ(log(), "0.25 0.5 " + QString::number(fixed.next(), 'g', 9).toStdString() + " 3600.5");
-
-    std::ostringstream out, err;
-    tools::ScriptDriver driver(out, err);
     for (const char* bad : {"random Form1 1", "random Form1 -0.1", "random Form1 x", "random Form1", "clock Form1 nan",
-                            "advance Form1 -5", "key Form1.HScroll1 sideways 17"})
-        EXPECT_FALSE(driver.run_line(bad)) << bad;
+                            "advance Form1 -5", "key Form1.HScroll1 sideways 17", "key Form1.HScroll1 down"})
+        EXPECT_TRUE(refused(bad)) << bad;
 }
 
 TEST_F(LiveWindowTest, EnterOnAFocusedButtonRaisesItsKeysThenItsClickAndNoMouseEvents) {
@@ -200,9 +197,7 @@ TEST_F(LiveWindowTest, PropertiesPrintAsTheOldToolkitReadThem) {
                   "print Form1.Frame1.BackColor\nprint Form1.Check1.Value\nprint Form1.HScroll1.Value\n"),
               "Form1.Shape1.Top=«1500»\nForm1.Shape1.Height=«3000»\nForm1.Command1.BackColor=«&H00C0C0C0»\n"
               "Form1.Frame1.BackColor=«&H00FFFF00»\nForm1.Check1.Value=«1»\nForm1.HScroll1.Value=«144»\n");
-    std::ostringstream out, err;
-    tools::ScriptDriver driver(out, err);
-    EXPECT_FALSE(driver.run_line("print Form1.Label2.Value"));
+    EXPECT_TRUE(refused("print Form1.Label2.Value"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "forms/form.h"
 #include "forms/run_mode.h"
+#include "live_mode.h"
 
 namespace {
 
@@ -40,17 +41,16 @@ public:
     int paints = 0, presses = 0;
 };
 
-class LiveMode {
-public:
-    LiveMode() { forms::set_run_mode(forms::RunMode::Live); }
-    ~LiveMode() { forms::set_run_mode(forms::RunMode::Driven); }
-};
+// The window shown at `size`, its first repaint done.
+void show_at(QWidget& form, QSize size) {
+    form.resize(size);
+    form.show();
+    forms::settle();
+}
 
 TEST(Surface, VerticalAndHorizontalLinesLandWhereAPainterPutsThem) {
     Painted form;
-    form.resize(400, 300);
-    form.show();
-    forms::settle();
+    show_at(form, QSize(400, 300));
     forms::Canvas& canvas = form.canvas();
     const double s = forms::pixels_per_twip();
     struct Segment {
@@ -74,9 +74,7 @@ TEST(Surface, VerticalAndHorizontalLinesLandWhereAPainterPutsThem) {
 
 TEST(Surface, DrawingShowsWhenTheHandlerReturnsAndOnlyWhereItChanged) {
     Painted form;
-    form.resize(800, 600);
-    form.show();
-    forms::settle();
+    show_at(form, QSize(800, 600));
     PaintWatch watch(&form.canvas());
     form.canvas().line(1500, 1500, 1500, 3000, common::palette::yellow);
     form.canvas().point(3000, 1500, common::palette::red);
@@ -89,9 +87,7 @@ TEST(Surface, DrawingShowsWhenTheHandlerReturnsAndOnlyWhereItChanged) {
 TEST(Surface, LiveFlushesComeAtMostOnceAFrame) {
     LiveMode live;
     Painted form;
-    form.resize(800, 600);
-    form.show();
-    forms::settle();
+    show_at(form, QSize(800, 600));
     PaintWatch watch(&form.canvas());
     watch.start_clock();
     for (int tick = 0; tick < 6; ++tick) {
@@ -132,9 +128,7 @@ TEST(Surface, AWindowOpeningMaximisedPaintsOnceOnASurfaceOfItsSize) {
 
 TEST(Surface, ARepaintRunsWhenTheWindowGrowsPastItsLargestSize) {
     Painted form;
-    form.resize(400, 300);
-    form.show();
-    forms::settle();
+    show_at(form, QSize(400, 300));
     EXPECT_EQ(form.paints, 1);
     for (const QSize size : {QSize(300, 200), QSize(400, 300), QSize(500, 300), QSize(450, 280), QSize(500, 310)}) {
         form.resize(size);
@@ -148,9 +142,7 @@ TEST(Surface, ARepaintRunsWhenTheWindowGrowsPastItsLargestSize) {
 TEST(Surface, APacedPassShowsItsStepsAndLetsInputThrough) {
     LiveMode live;
     Painted form;
-    form.resize(800, 600);
-    form.show();
-    forms::settle();
+    show_at(form, QSize(800, 600));
     forms::Canvas& canvas = form.canvas();
     PaintWatch watch(&canvas);
     canvas.set_pace(10);
@@ -173,9 +165,7 @@ TEST(Surface, APacedPassShowsItsStepsAndLetsInputThrough) {
 
 TEST(Surface, DrivenPassesRunWhole) {
     Painted form;
-    form.resize(800, 600);
-    form.show();
-    forms::settle();
+    show_at(form, QSize(800, 600));
     forms::Canvas& canvas = form.canvas();
     canvas.set_pace(10);
     QCoreApplication::postEvent(&canvas, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
@@ -194,9 +184,7 @@ TEST(Surface, ClosingTheWindowEndsItsPassCleanly) {
     LiveMode live;
     QPointer<Painted> form = new Painted;
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->resize(800, 600);
-    form->show();
-    forms::settle();
+    show_at(*form, QSize(800, 600));
     forms::Canvas& canvas = form->canvas();
     canvas.set_pace(10);
     QTimer::singleShot(30, form.data(), [&] { form->close(); });
