@@ -3,11 +3,9 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QScreen>
-#include <sys/mman.h>
-
 #include <cmath>
-#include <cstdlib>
 
+#include "forms/large_pages.h"
 #include "forms/run_mode.h"
 #include "forms/units.h"
 #include "forms/vector_state.h"
@@ -47,17 +45,13 @@ bool clip_segment(double& x1, double& y1, double& x2, double& y2, double lo, dou
     return false;
 }
 
-// An image whose memory comes in large pages where the system gives them:
-// a window-sized image then costs a few page faults instead of thousands.
+// An image the size of a window, in large pages where the system gives them.
 QImage new_image(QSize size) {
-    constexpr std::size_t kLargePage = std::size_t{2} << 20;
     const qsizetype line = qsizetype{size.width()} * 4;
-    const std::size_t bytes = (static_cast<std::size_t>(line) * static_cast<std::size_t>(size.height()) + kLargePage - 1) /
-                              kLargePage * kLargePage;
-    void* memory = std::aligned_alloc(kLargePage, bytes);
+    void* memory = allocate_in_large_pages(static_cast<std::size_t>(line) * static_cast<std::size_t>(size.height()));
     if (!memory) return QImage(size, QImage::Format_RGB32);
-    madvise(memory, bytes, MADV_HUGEPAGE);
-    return QImage(static_cast<uchar*>(memory), size.width(), size.height(), line, QImage::Format_RGB32, std::free, memory);
+    return QImage(static_cast<uchar*>(memory), size.width(), size.height(), line, QImage::Format_RGB32, free_large_pages,
+                  memory);
 }
 
 int display_frame_ms() {

@@ -12,6 +12,7 @@
 
 #include "common/surface.h"
 #include "forms/events.h"
+#include "forms/large_pages.h"
 
 namespace forms {
 
@@ -19,10 +20,11 @@ namespace forms {
 // resolved to &H00BBGGRR. A text's characters are kept apart (recorded_text).
 struct Primitive {
     enum class Kind : std::uint8_t { Point, Line, Circle, Text };
-    Kind kind;
-    common::Colour colour = 0;
+    Kind kind : 8;
+    common::Colour colour : 24;
     float a = 0, b = 0, c = 0, d = 0;  // point a,b; line a,b-c,d; circle a,b radius c; text at a,b
 };
+using Recording = std::vector<Primitive, LargePageAllocator<Primitive>>;
 
 // A window's drawing surface. It keeps what was drawn in one image the size
 // of the window (it grows with the window and never shrinks), so a covered
@@ -89,7 +91,7 @@ public:
     // Recording of primitives since the last clear or mark, for tests and
     // the driver; it costs nothing when off.
     void set_recording(bool on);
-    const std::vector<Primitive>& recorded() const { return recorded_; }
+    const Recording& recorded() const { return recorded_; }
     // The characters of the recorded primitive at `index`, a text.
     QString recorded_text(std::size_t index) const;
     // Forgets what was recorded so far.
@@ -193,7 +195,7 @@ private:
     bool in_pass_ = false, pacing_ = false, pass_ended_ = false;
 
     bool recording_ = false;
-    std::vector<Primitive> recorded_;
+    Recording recorded_;
     std::vector<std::pair<std::size_t, QString>> texts_;
 };
 

@@ -102,7 +102,7 @@ TEST(Surface, RecordingIsCompactAndAMarkStartsItAfresh) {
     Painted form;
     forms::Canvas& canvas = form.canvas();
     canvas.set_recording(true);
-    static_assert(sizeof(forms::Primitive) <= 24);
+    static_assert(sizeof(forms::Primitive) == 20);  // kind and colour share a word
     canvas.point(1, 2);
     canvas.print("uno");
     canvas.line(1, 2, 3, 4);
