@@ -31,6 +31,8 @@ public:
                 {.kind = Kind::Frame, .name = "Frame1", .left = 4000, .top = 3000, .width = 2000, .height = 1000},
                 {.kind = Kind::CheckBox, .name = "Check1", .left = 4000, .top = 600, .width = 1500, .height = 300,
                  .caption = "&Fz"},
+                {.kind = Kind::ComboList, .name = "Combo1", .left = 4000, .top = 1200, .width = 1500, .height = 315,
+                 .items = {"RC=0,1", "RC=0,2"}},
                 {.kind = Kind::Timer, .name = "Timer1", .interval = 10},
                 {.kind = Kind::Timer, .name = "Timer2", .interval = 10},
                 {.kind = Kind::Timer, .name = "Timer3", .interval = 30}}) {
@@ -43,6 +45,7 @@ public:
             if (code == 17) bar.set_small_change(1);
         };
         bar.on_got_focus = [this] { log("GotFocus"); };
+        control<forms::ComboBox>("Combo1").on_got_focus = [this] { log("ListGotFocus"); };
         bar.on_change = [this, &bar] { log("Change" + QString::number(bar.value())); };
         auto& button = control<forms::Button>("Command1");
         button.on_mouse_down = [this](int b, int s, double, double) { log("MouseDown" + QString::number(b) + "," + QString::number(s)); };
@@ -121,7 +124,7 @@ TEST_F(LiveWindowTest, ArrowsMoveTowardTheMaximumWhicheverWayTheRangeRuns) {
     }
 }
 
-TEST_F(LiveWindowTest, TheBarTakesTheFocusByTabAndRunsItsFocusHandler) {
+TEST_F(LiveWindowTest, TheBarAndListsTakeTheFocusAndRunTheirFocusHandlers) {
     start();
     run("focus Form1.Command1\n");
     clear_log();
@@ -129,8 +132,8 @@ TEST_F(LiveWindowTest, TheBarTakesTheFocusByTabAndRunsItsFocusHandler) {
     EXPECT_TRUE(forms::find_window("Form1")->control<forms::ScrollBar>("HScroll1").hasFocus());
     EXPECT_EQ(log(), "KeyDown9 GotFocus");
     clear_log();
-    run("focus Form1.Command2\nfocus Form1.HScroll1\n");
-    EXPECT_EQ(log(), "GotFocus");
+    run("focus Form1.Command2\nfocus Form1.HScroll1\nfocus Form1.Combo1\n");
+    EXPECT_EQ(log(), "GotFocus ListGotFocus");
 }
 
 TEST_F(LiveWindowTest, NoTimerTicksByItselfAndAdvanceFiresThemInOrder) {

@@ -65,6 +65,13 @@ TEST_F(OpenWindow, StartUpIsSettledBeforeTheFirstLine) {
               "Form15.canvas circle &H000000FF 1\n");
 }
 
+TEST_F(OpenWindow, EnterPressesAFocusedCalcolo) {
+    EXPECT_EQ(run("program zudavivad\nmark Form15\nfocus Form15.Command1\nkey Form15.Command1 down 13\n"
+                  "canvas Form15\nkey Form15.Command1 up 13\ncanvas Form15\n"),
+              "Form15.canvas point &H00000000 6615\nForm15.canvas line &H00000000 2\n"
+              "Form15.canvas circle &H000000FF 1\n");
+}
+
 TEST_F(OpenWindow, AMarkCountsWhatIsDrawnFromThere) {
     EXPECT_EQ(run("program zudavivad\nmark Form15\ncanvas Form15\n"), "");
     EXPECT_EQ(run("paint Form15\ncanvas Form15\n"),
