@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -9,6 +10,7 @@ namespace forms {
 
 Button::Button(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
+    raise_events(this);
     connect(this, &QPushButton::clicked, this, [this] {
         if (on_click) on_click();
     });
@@ -36,6 +38,27 @@ void Button::paintEvent(QPaintEvent*) {
 }
 
 QRect Button::caption_area() const { return rect().adjusted(4, 2, -4, -2); }
+
+namespace {
+
+bool is_enter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+// Enter presses a command button when its key comes up, after the key up.
+void Button::keyPressEvent(QKeyEvent* e) {
+    if (!isCheckable() && is_enter(e)) return e->accept();
+    QPushButton::keyPressEvent(e);
+}
+
+void Button::keyReleaseEvent(QKeyEvent* e) {
+    if (!isCheckable() && is_enter(e)) {
+        e->accept();
+        if (!e->isAutoRepeat()) click();
+        return;
+    }
+    QPushButton::keyReleaseEvent(e);
+}
 
 ToggleButton::ToggleButton(QWidget* parent) : Button(parent) {
     setCheckable(true);

@@ -1,10 +1,12 @@
 #include "forms/canvas.h"
 
-#include <QMouseEvent>
-#include <QPainter>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QScreen>
 #include <cmath>
 
-#include "forms/controls.h"
+#include "forms/large_pages.h"
+#include "forms/run_mode.h"
 #include "forms/text_layout.h"
 #include "forms/units.h"
 #include "forms/vector_state.h"
@@ -44,33 +46,85 @@ bool clip_segment(double& x1, double& y1, double& x2, double& y2, double lo, dou
     return false;
 }
 
+// An image the size of a window, in large pages where the system gives them.
+QImage new_image(QSize size) {
+    const qsizetype line = qsizetype{size.width()} * 4;
+    void* memory = allocate_in_large_pages(static_cast<std::size_t>(line) * static_cast<std::size_t>(size.height()));
+    if (!memory) return QImage(size, QImage::Format_RGB32);
+    return QImage(static_cast<uchar*>(memory), size.width(), size.height(), line, QImage::Format_RGB32, free_large_pages,
+                  memory);
+}
+
+int display_frame_ms() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
+    return std::max(1, static_cast<int>(1000.0 / rate));
+}
+
 }  // namespace
 
-Canvas::Canvas(QWidget* form) : QWidget(form), recording_(g_record_new) {
+Canvas::Canvas(QWidget* form) : QWidget(form), frame_ms_(display_frame_ms()), recording_(g_record_new) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    image_ = QImage(1, 1, QImage::Format_RGB32);
-    image_.fill(to_qcolor(back_));
-    bind_pixels();
-    since_flush_.start();
+    setAttribute(Qt::WA_NoSystemBackground);
+    raise_events(this);
+    scale_ = pixels_per_twip();
+    next_frame_.setSingleShot(true);
+    next_frame_.setTimerType(Qt::PreciseTimer);
+    connect(&next_frame_, &QTimer::timeout, this, &Canvas::flush);
+}
+
+Canvas::~Canvas() {
+    end_painting();
+    if (flush_pending_) work_done();
 }
 
 void Canvas::record_new_canvases(bool on) { g_record_new = on; }
 
 void Canvas::set_recording(bool on) {
     recording_ = on;
-    if (!on) recorded_.clear();
+    if (!on) mark();
 }
 
-void Canvas::set_back_colour(common::Colour c) {
-    back_ = c;
-    image_.fill(to_qcolor(back_));
-    update();
+void Canvas::mark() {
+    recorded_.clear();
+    texts_.clear();
 }
 
-void Canvas::set_background_picture(QImage picture) {
-    background_ = std::move(picture);
-    QPainter(&image_).drawImage(0, 0, background_);
-    update();
+QString Canvas::recorded_text(std::size_t index) const {
+    const auto at = std::lower_bound(texts_.begin(), texts_.end(), index,
+                                     [](const auto& text, std::size_t i) { return text.first < i; });
+    return at != texts_.end() && at->first == index ? at->second : QString();
+}
+
+void Canvas::record(Primitive::Kind kind, float a, float b, float c, float d, common::Colour rgb) {
+    recorded_.push_back({kind, rgb, a, b, c, d});
+}
+
+QImage Canvas::snapshot() {
+    ensure_image();
+    return image_.copy();
+}
+
+// The image holds the whole widget: it is made or grown here, the first time
+// something is drawn or shown after the widget grew, so a window that opens
+// and grows to the screen at once makes one image, at its final size.
+void Canvas::ensure_image() {
+    if (!image_stale_) return;
+    image_stale_ = false;
+    const QSize want = size().expandedTo(image_.size()).expandedTo(QSize(1, 1));
+    if (want != image_.size()) {
+        end_painting();
+        QImage grown = new_image(want);
+        grown.fill(to_qcolor(back_));
+        if (!background_.isNull() || !image_.isNull()) {
+            QPainter p(&grown);
+            if (!background_.isNull()) p.drawImage(0, 0, background_);
+            if (!image_.isNull()) p.drawImage(0, 0, image_);
+        }
+        image_ = std::move(grown);
+        clear_wide_vector_state();
+    }
+    bind_pixels();
 }
 
 void Canvas::bind_pixels() {
@@ -78,86 +132,147 @@ void Canvas::bind_pixels() {
     stride_ = image_.bytesPerLine();
     width_px_ = image_.width();
     height_px_ = image_.height();
-    scale_ = pixels_per_twip();
 }
 
-// What was drawn reaches the screen once the handler returns. A handler that
-// keeps drawing for longer than two frames shows its work at frame rate from
-// then on; one that ends within two frames is not slowed by a flush.
-void Canvas::check_flush() {
-    until_check_ = 4096;
-    if (!flush_posted_) {
-        flush_posted_ = true;
-        flush_after_ms_ = 33;
-        since_flush_.restart();
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                flush_posted_ = false;
-                until_check_ = 0;
-                update();
-            },
-            Qt::QueuedConnection);
-        return;
+void Canvas::resizeEvent(QResizeEvent*) {
+    if (width() <= image_.width() && height() <= image_.height()) return;
+    image_stale_ = true;
+    width_px_ = height_px_ = 0;  // points go by the slow road, which makes the image
+}
+
+void Canvas::set_back_colour(common::Colour c) {
+    back_ = c;
+    if (image_.isNull()) return;
+    end_painting();
+    image_.fill(to_qcolor(back_));
+    touch(0, 0, image_.width() - 1, image_.height() - 1);
+    counted();
+}
+
+void Canvas::set_background_picture(QImage picture) {
+    background_ = std::move(picture);
+    if (image_.isNull()) return;
+    end_painting();
+    QPainter(&image_).drawImage(0, 0, background_);
+    touch(0, 0, background_.width() - 1, background_.height() - 1);
+    counted();
+}
+
+QPainter& Canvas::painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        pen_ = kNoPen;
     }
-    if (since_flush_.elapsed() < flush_after_ms_ || !isVisible()) return;
-    repaint();
-    clear_wide_vector_state();
-    flush_after_ms_ = 16;
-    since_flush_.restart();
+    return painter_;
 }
 
+QPainter& Canvas::painter(common::Colour rgb) {
+    painter();
+    if (rgb != pen_) {
+        painter_.setPen(QPen(to_qcolor(rgb), 0));
+        pen_ = rgb;
+    }
+    return painter_;
+}
+
+void Canvas::end_painting() {
+    if (painter_.isActive()) painter_.end();
+}
+
+// Qt's fill and painting routines can leave the wide vector registers in a
+// state that slows every later scalar instruction: cleared after each use.
 void Canvas::do_clear() {
+    ensure_image();
+    end_painting();
     image_.fill(to_qcolor(back_));
     if (!background_.isNull()) QPainter(&image_).drawImage(0, 0, background_);
+    clear_wide_vector_state();
     text_x_ = text_y_ = 0;
-    recorded_.clear();
-    drew();
+    mark();
+    touch(0, 0, image_.width() - 1, image_.height() - 1);
+    counted();
+}
+
+void Canvas::plot_outside(float x, float y, common::Colour rgb) {
+    if (!image_stale_) return;
+    ensure_image();
+    plot(x, y, rgb);
 }
 
 void Canvas::point_resolved(float x, float y, common::Colour rgb) {
-    if (recording_) recorded_.push_back({Primitive::Kind::Point, x, y, 0, 0, rgb, {}});
+    if (recording_) record(Primitive::Kind::Point, x, y, 0, 0, rgb);
     plot(x, y, rgb);
+}
+
+void Canvas::vertical_run(int x, int y0, int y1, QRgb colour) {
+    if (x < 0 || x >= image_.width()) return;
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, image_.height() - 1);
+    for (int y = y0; y <= y1; ++y) *(reinterpret_cast<QRgb*>(pixels_ + y * stride_) + x) = colour;
+}
+
+void Canvas::horizontal_run(int y, int x0, int x1, QRgb colour) {
+    if (y < 0 || y >= image_.height()) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, image_.width() - 1);
+    QRgb* row = reinterpret_cast<QRgb*>(pixels_ + y * stride_);
+    for (int x = x0; x <= x1; ++x) row[x] = colour;
 }
 
 void Canvas::do_line(float x1, float y1, float x2, float y2, common::Colour c) {
     const common::Colour rgb = resolve(c);
-    if (recording_) recorded_.push_back({Primitive::Kind::Line, x1, y1, x2, y2, rgb, {}});
-    const double s = pixels_per_twip();
-    double ax = x1 * s, ay = y1 * s, bx = x2 * s, by = y2 * s;
+    if (recording_) record(Primitive::Kind::Line, x1, y1, x2, y2, rgb);
+    ensure_image();
+    double ax = x1 * scale_, ay = y1 * scale_, bx = x2 * scale_, by = y2 * scale_;
     if (!(std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by))) return;
     const double edge = std::max(image_.width(), image_.height()) + 2.0;
     if (!clip_segment(ax, ay, bx, by, -2.0, edge)) return;
-    QPainter painter(&image_);
-    painter.setPen(QPen(to_qcolor(rgb), 0));
-    const QPointF a(std::floor(ax + 0.5), std::floor(ay + 0.5)), b(std::floor(bx + 0.5), std::floor(by + 0.5));
-    painter.drawLine(a, b);
-    drew();
+    const int ix1 = static_cast<int>(std::floor(ax + 0.5)), iy1 = static_cast<int>(std::floor(ay + 0.5));
+    const int ix2 = static_cast<int>(std::floor(bx + 0.5)), iy2 = static_cast<int>(std::floor(by + 0.5));
+    const int left = std::min(ix1, ix2), right = std::max(ix1, ix2);
+    const int top = std::min(iy1, iy2), bottom = std::max(iy1, iy2);
+    if (ix1 == ix2) vertical_run(ix1, top, bottom, argb(rgb));
+    else if (iy1 == iy2) horizontal_run(iy1, left, right, argb(rgb));
+    else {
+        painter(rgb).drawLine(QPointF(ix1, iy1), QPointF(ix2, iy2));
+        clear_wide_vector_state();
+    }
+    touch(left, top, right, bottom);
+    counted();
 }
 
 void Canvas::do_circle(float x, float y, float r, common::Colour c) {
     const common::Colour rgb = resolve(c);
-    if (recording_) recorded_.push_back({Primitive::Kind::Circle, x, y, r, 0, rgb, {}});
-    const double s = pixels_per_twip();
-    const double cx = x * s, cy = y * s, pr = std::fabs(r * s);
+    if (recording_) record(Primitive::Kind::Circle, x, y, r, 0, rgb);
+    const double cx = x * scale_, cy = y * scale_, pr = std::fabs(r * scale_);
     if (!(finite_and_near(cx) && finite_and_near(cy) && finite_and_near(pr))) return;
-    QPainter painter(&image_);
-    painter.setPen(QPen(to_qcolor(rgb), 0));
+    ensure_image();
     const QPointF centre(std::floor(cx + 0.5), std::floor(cy + 0.5));
-    painter.drawEllipse(centre, pr, pr);
-    drew();
+    painter(rgb).drawEllipse(centre, pr, pr);
+    clear_wide_vector_state();
+    const int reach = static_cast<int>(std::ceil(pr)) + 1;
+    touch(static_cast<int>(centre.x()) - reach, static_cast<int>(centre.y()) - reach, static_cast<int>(centre.x()) + reach,
+          static_cast<int>(centre.y()) + reach);
+    counted();
 }
 
 void Canvas::print(const QString& text) {
     const common::Colour rgb = resolve(fore_);
-    if (recording_) recorded_.push_back({Primitive::Kind::Text, static_cast<float>(text_x_), static_cast<float>(text_y_), 0, 0, rgb, text});
-    QPainter painter(&image_);
-    painter.setPen(to_qcolor(rgb));
+    if (recording_) {
+        texts_.emplace_back(recorded_.size(), text);
+        record(Primitive::Kind::Text, static_cast<float>(text_x_), static_cast<float>(text_y_), 0, 0, rgb);
+    }
+    ensure_image();
+    QPainter& p = painter(rgb);
     const TextMetrics metrics(text_font());
-    draw_text_line(painter, metrics, twips_to_px(text_x_), twips_to_px(text_y_), text);
+    const QPoint at(twips_to_px(text_x_), twips_to_px(text_y_));
+    draw_text_line(p, metrics, at.x(), at.y(), text);
+    clear_wide_vector_state();
+    touch(at.x() - 1, at.y(), at.x() + static_cast<long>(std::ceil(metrics.width(text))) + 1,
+          at.y() + static_cast<long>(std::ceil(metrics.line_height())));
     text_x_ = 0;
     text_y_ += metrics.line_height() / pixels_per_twip();
-    drew();
+    counted();
 }
 
 void Canvas::set_text_position(double x_twips, double y_twips) {
@@ -172,41 +287,102 @@ double Canvas::text_height() const { return TextMetrics(text_font()).line_height
 QFont Canvas::text_font() const { return parentWidget() ? parentWidget()->font() : font(); }
 
 void Canvas::draw_picture(double x_twips, double y_twips, const QImage& picture) {
-    QPainter(&image_).drawImage(twips_to_px(x_twips), twips_to_px(y_twips), picture);
-    drew();
+    ensure_image();
+    const QPoint at(twips_to_px(x_twips), twips_to_px(y_twips));
+    painter().drawImage(at, picture);
+    clear_wide_vector_state();
+    touch(at.x(), at.y(), at.x() + picture.width() - 1, at.y() + picture.height() - 1);
+    counted();
+}
+
+// The first primitive after a flush asks for the next one; in a paced pass
+// every `pace_` primitives make a step.
+void Canvas::attention() {
+    if (pacing_) {
+        pace_step();
+        countdown_ = pacing_ ? pace_ : LONG_MAX;
+        return;
+    }
+    countdown_ = LONG_MAX;
+    schedule_flush();
+}
+
+void Canvas::schedule_flush() {
+    if (flush_pending_) return;
+    flush_pending_ = true;
+    work_scheduled();
+    QMetaObject::invokeMethod(this, &Canvas::flush, Qt::QueuedConnection);
+}
+
+// Runs from the event loop, between handlers. Live, a flush within a frame of
+// the last one waits for the next frame (what is drawn meanwhile joins it).
+void Canvas::flush() {
+    if (!flush_pending_) return;
+    const qint64 since = since_shown_.isValid() ? since_shown_.elapsed() : frame_ms_;
+    if (!driven() && since < frame_ms_) {
+        if (!next_frame_.isActive()) next_frame_.start(static_cast<int>(frame_ms_ - since));
+        return;
+    }
+    flush_pending_ = false;
+    work_done();
+    show_drawn();
+}
+
+void Canvas::show_drawn() {
+    end_painting();
+    if (dirty_x0_ <= dirty_x1_) {
+        const QRect area(QPoint(static_cast<int>(dirty_x0_), static_cast<int>(dirty_y0_)),
+                         QPoint(static_cast<int>(dirty_x1_), static_cast<int>(dirty_y1_)));
+        if (pacing_) repaint(area);
+        else update(area);
+    }
+    dirty_x0_ = dirty_y0_ = LONG_MAX;
+    dirty_x1_ = dirty_y1_ = LONG_MIN;
+    since_shown_.start();
+    if (!pacing_) countdown_ = 0;
+}
+
+bool Canvas::run_pass(const std::function<void()>& procedure) {
+    if (in_pass_) return false;
+    in_pass_ = true;
+    pass_ended_ = false;
+    pacing_ = pace_ > 0 && !driven() && isVisible();
+    if (pacing_) countdown_ = pace_;
+    procedure();
+    pacing_ = false;
+    in_pass_ = false;
+    countdown_ = 0;
+    if (dirty_x0_ <= dirty_x1_) schedule_flush();
+    if (on_pass_end) on_pass_end();
+    return true;
+}
+
+void Canvas::end_pass() {
+    pass_ended_ = true;
+    pacing_ = false;
+}
+
+// One step of a paced pass: what was drawn goes to the screen now, then the
+// event loop runs until the next frame is due.
+void Canvas::pace_step() {
+    show_drawn();
+    pacing_ = false;
+    bool frame_due = false;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    connect(&wake, &QTimer::timeout, [&frame_due] { frame_due = true; });
+    wake.start(frame_ms_);
+    while (!frame_due && !pass_ended_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    pacing_ = !pass_ended_;
 }
 
 void Canvas::paintEvent(QPaintEvent* e) {
+    ensure_image();
     QPainter painter(this);
-    painter.fillRect(e->rect(), to_qcolor(back_));
-    painter.drawImage(e->rect().topLeft(), image_, e->rect());
-}
-
-// The image only grows, keeping what was drawn and laying the background
-// picture under the new area; growth asks the window to repaint its own figure.
-void Canvas::resizeEvent(QResizeEvent*) {
-    if (width() <= image_.width() && height() <= image_.height()) return;
-    QImage grown(std::max(width(), image_.width()), std::max(height(), image_.height()), QImage::Format_RGB32);
-    grown.fill(to_qcolor(back_));
-    QPainter painter(&grown);
-    if (!background_.isNull()) painter.drawImage(0, 0, background_);
-    painter.drawImage(0, 0, image_);
-    painter.end();
-    image_ = std::move(grown);
-    bind_pixels();
-    if (on_grow) on_grow();
-}
-
-void Canvas::mousePressEvent(QMouseEvent* e) {
-    if (on_mouse_down)
-        on_mouse_down(legacy_mouse_button(e->button()), legacy_shift_state(e->modifiers()),
-                      e->position().x() / pixels_per_twip(), e->position().y() / pixels_per_twip());
-}
-
-void Canvas::mouseReleaseEvent(QMouseEvent* e) {
-    if (on_mouse_up)
-        on_mouse_up(legacy_mouse_button(e->button()), legacy_shift_state(e->modifiers()),
-                    e->position().x() / pixels_per_twip(), e->position().y() / pixels_per_twip());
+    const QRect area = e->rect();
+    painter.drawImage(area.topLeft(), image_, area);
+    clear_wide_vector_state();
 }
 
 }  // namespace forms

@@ -1,32 +1,63 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
+#include <QTimer>
 #include <QWidget>
+#include <climits>
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/surface.h"
+#include "forms/events.h"
+#include "forms/large_pages.h"
 
 namespace forms {
 
 // One primitive as the surface received it: coordinates in twips, the colour
-// resolved to &H00BBGGRR.
+// resolved to &H00BBGGRR. A text's characters are kept apart (recorded_text).
 struct Primitive {
-    enum class Kind { Point, Line, Circle, Text };
-    Kind kind;
+    enum class Kind : std::uint8_t { Point, Line, Circle, Text };
+    Kind kind : 8;
+    common::Colour colour : 24;
     float a = 0, b = 0, c = 0, d = 0;  // point a,b; line a,b-c,d; circle a,b radius c; text at a,b
-    common::Colour colour = 0;
-    QString text;
 };
+using Recording = std::vector<Primitive, LargePageAllocator<Primitive>>;
 
-// A window's drawing surface. It keeps what was drawn in an image, so a
-// covered window loses nothing; it lies beneath every control and passes the
-// presses on its free area to the window. Drawing shows at once: during a
-// long handler the image reaches the screen at frame rate.
-class Canvas : public QWidget, public common::Surface {
+// A window's drawing surface. It keeps what was drawn in one image the size
+// of the window (it grows with the window and never shrinks), so a covered
+// window loses nothing; it lies beneath every control and passes the presses
+// on its free area to the window (its mouse events).
+//
+// Showing what was drawn. Points and vertical and horizontal lines are
+// written straight into the image; other lines, circles and texts share one
+// painter between two flushes. Only the area drawn since the last flush is
+// sent to the screen, once the running handler has returned to the event
+// loop, and at most once a display frame: the screen always shows whole
+// handler runs, never a tick half drawn.
+//
+// Paced drawing. A window whose drawing is the lesson (traces being traced,
+// a fan of beams growing) sets a pace and runs the drawing as a pass:
+//
+//     canvas().set_pace(150);   // primitives shown per display frame
+//     canvas().run_pass([this] { draw_the_traces(); });
+//
+// During a paced pass the drawing reaches the screen every `pace`
+// primitives, one step a frame, so it is seen being drawn at that pace on any
+// machine fast enough. Between steps the event loop runs: the user's presses,
+// keys and scroll bars act at once, other windows and timers go on (a timer
+// is never re-entered), and closing the window ends the pass: the rest of
+// the pass is drawn into the image but no longer shown or waited for, and
+// the window closes once the pass has returned. A pass is never entered
+// twice: run_pass returns false at once while one is running. With no pace
+// set, or in driven mode (tests, the scripted driver), a pass runs whole.
+class Canvas : public QWidget, public common::Surface, public Events {
     Q_OBJECT
 public:
     explicit Canvas(QWidget* form);
+    ~Canvas() override;
 
     // A point drawn through the Canvas itself binds to the inline plotting
     // below; GCC does not devirtualize the call through Surface::point.
@@ -48,18 +79,28 @@ public:
     // A picture drawn at (x, y) twips at its own size.
     void draw_picture(double x_twips, double y_twips, const QImage& picture);
 
-    // Recording of primitives since the last clear, for tests and the driver.
+    // Paced drawing (above): primitives shown per frame, 0 for none.
+    void set_pace(int primitives_per_frame) { pace_ = primitives_per_frame; }
+    bool run_pass(const std::function<void()>& procedure);
+    bool in_pass() const { return in_pass_; }
+    // Ends the running pass's pacing: nothing more is shown or waited for.
+    void end_pass();
+    // Runs when a pass has returned.
+    std::function<void()> on_pass_end;
+
+    // Recording of primitives since the last clear or mark, for tests and
+    // the driver; it costs nothing when off.
     void set_recording(bool on);
-    const std::vector<Primitive>& recorded() const { return recorded_; }
+    const Recording& recorded() const { return recorded_; }
+    // The characters of the recorded primitive at `index`, a text.
+    QString recorded_text(std::size_t index) const;
+    // Forgets what was recorded so far.
+    void mark();
     // Canvases created from now on record from the start.
     static void record_new_canvases(bool on);
 
     // A copy of what the surface holds now.
-    QImage snapshot() const { return image_.copy(); }
-
-    std::function<void()> on_grow;
-    std::function<void(int button, int shift, double x, double y)> on_mouse_down;
-    std::function<void(int button, int shift, double x, double y)> on_mouse_up;
+    QImage snapshot();
 
 protected:
     void do_clear() final;
@@ -77,8 +118,6 @@ protected:
 
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     // The window's font, in which texts are laid out as the old layout did.
@@ -86,41 +125,80 @@ private:
     common::Colour resolve(common::Colour c) const {
         return common::resolve_system_colour(c == common::palette::foreground ? fore_ : c);
     }
-    // Every primitive counts down; the first after a flush posts the next
-    // one, and every 4096th looks at the clock.
-    void drew() {
-        if (--until_check_ <= 0) [[unlikely]] check_flush();
+    static QRgb argb(common::Colour rgb) {
+        return 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
     }
-    void check_flush();
     // A point of a plain colour straight into its nearest pixel; the
     // comparisons also turn away NaN.
     void plot(float x, float y, common::Colour rgb) {
         const double px = x * scale_ + 0.5, py = y * scale_ + 0.5;
-        if (!(px >= 0 && py >= 0 && px < width_px_ && py < height_px_)) return;
+        if (!(px >= 0 && py >= 0 && px < width_px_ && py < height_px_)) [[unlikely]] {
+            plot_outside(x, y, rgb);
+            return;
+        }
         const int ix = static_cast<int>(px), iy = static_cast<int>(py);
-        QRgb* const pixel = reinterpret_cast<QRgb*>(pixels_ + iy * stride_) + ix;
-        drew();
-        *pixel = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+        *(reinterpret_cast<QRgb*>(pixels_ + iy * stride_) + ix) = argb(rgb);
+        touch(ix, iy, ix, iy);
+        counted();
     }
+    [[gnu::noinline]] void plot_outside(float x, float y, common::Colour rgb);
     [[gnu::noinline]] void point_resolved(float x, float y, common::Colour rgb);
-    // Points are written straight into the image's pixels; the image is never
-    // shared, so its pixel address only changes when it is replaced.
+    void record(Primitive::Kind kind, float a, float b, float c, float d, common::Colour rgb);
+
+    // The area drawn since the last flush, in pixels.
+    void touch(long x0, long y0, long x1, long y1) {
+        dirty_x0_ = std::min(dirty_x0_, x0);
+        dirty_y0_ = std::min(dirty_y0_, y0);
+        dirty_x1_ = std::max(dirty_x1_, x1);
+        dirty_y1_ = std::max(dirty_y1_, y1);
+    }
+    // Every primitive counts down; at zero the surface sees to the flush or
+    // to the next step of a paced pass.
+    void counted() {
+        if (--countdown_ <= 0) [[unlikely]] attention();
+    }
+    void attention();
+    void schedule_flush();
+    void flush();
+    void show_drawn();
+    void pace_step();
+
+    // The image, made or grown to the widget's size when first needed.
+    void ensure_image();
     void bind_pixels();
+    QPainter& painter();
+    QPainter& painter(common::Colour rgb);
+    void end_painting();
+    void vertical_run(int x, int y0, int y1, QRgb colour);
+    void horizontal_run(int y, int x0, int x1, QRgb colour);
 
     QImage image_;
     uchar* pixels_ = nullptr;
     qsizetype stride_ = 0;
     double width_px_ = 0, height_px_ = 0, scale_ = 1;
+    bool image_stale_ = true;
+    QPainter painter_;
+    static constexpr common::Colour kNoPen = 0xFFFFFFFFu;
+    common::Colour pen_ = kNoPen;
     common::Colour fore_ = common::palette::button_text;
     common::Colour back_ = common::palette::button_face;
     QImage background_;
     double text_x_ = 0, text_y_ = 0;
+
+    // Wider than a pixel's type, so that writing pixels never reloads them.
+    long dirty_x0_ = LONG_MAX, dirty_y0_ = LONG_MAX, dirty_x1_ = LONG_MIN, dirty_y1_ = LONG_MIN;
+    long countdown_ = 0;  // wider than a pixel too
+    bool flush_pending_ = false;
+    int frame_ms_ = 16;
+    QElapsedTimer since_shown_;
+    QTimer next_frame_;
+
+    int pace_ = 0;
+    bool in_pass_ = false, pacing_ = false, pass_ended_ = false;
+
     bool recording_ = false;
-    std::vector<Primitive> recorded_;
-    int until_check_ = 0;
-    bool flush_posted_ = false;
-    int flush_after_ms_ = 33;
-    QElapsedTimer since_flush_;
+    Recording recorded_;
+    std::vector<std::pair<std::size_t, QString>> texts_;
 };
 
 }  // namespace forms

@@ -7,12 +7,14 @@
 namespace forms {
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
+    raise_events(this);
     connect(this, &QCheckBox::toggled, this, [this] {
         if (on_click) on_click();
     });
 }
 
 void CheckBox::set_back_colour(common::Colour c) {
+    back_ = c;
     QPalette p = palette();
     p.setColor(QPalette::Window, to_qcolor(c));
     p.setColor(QPalette::Button, to_qcolor(c));

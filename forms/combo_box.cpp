@@ -9,6 +9,7 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     if (editable) setCompleter(nullptr);
+    raise_events(this);
     connect(this, &QComboBox::activated, this, [this] {
         if (on_click) on_click();
     });

@@ -11,6 +11,7 @@
 
 #include "common/palette.h"
 #include "forms/control_spec.h"
+#include "forms/events.h"
 
 namespace forms {
 
@@ -19,7 +20,9 @@ class TextMetrics;
 // Every control's caption or text as the driver and tests read it.
 QString control_text(const QObject* control);
 
-class Button : public QPushButton {
+// A command button. Enter on the focused button raises its key down and key
+// up, then its click, and no mouse events.
+class Button : public QPushButton, public Events {
     Q_OBJECT
 public:
     explicit Button(QWidget* parent);
@@ -27,16 +30,17 @@ public:
     common::Colour back_colour() const { return back_; }
     // Where the caption is laid out, inside the bevel.
     QRect caption_area() const;
-    std::function<void()> on_click;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
 
 private:
     common::Colour back_ = common::palette::button_face;
 };
 
-class Label : public QWidget {
+class Label : public QWidget, public Events {
     Q_OBJECT
 public:
     Label(QWidget* parent, const ControlSpec& description);
@@ -45,13 +49,11 @@ public:
     void set_fore_colour(common::Colour c);
     void set_back_colour(common::Colour c);
     common::Colour back_colour() const { return back_; }
-    std::function<void()> on_click;
-    std::function<void(int button, int shift, double x, double y)> on_mouse_down;
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
+    // A press on a label is the label's: it never reaches the window.
+    void mousePressEvent(QMouseEvent*) override {}
 
 private:
     void fit_to_text();
@@ -63,46 +65,46 @@ private:
     Align align_;
 };
 
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit, public Events {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent);
-    // Sees every typed character code (0 to 255) before the box does; setting
-    // it to 0 cancels the character.
+    // Sees every typed character code (0 to 255) after the key down and
+    // before the box does; setting it to 0 cancels the character.
     std::function<void(int& key_ascii)> on_key_press;
-    std::function<void()> on_change;
-    std::function<void()> on_got_focus;
 
 protected:
     void keyPressEvent(QKeyEvent*) override;
-    void focusInEvent(QFocusEvent*) override;
 };
 
-class ComboBox : public QComboBox {
+class ComboBox : public QComboBox, public Events {
     Q_OBJECT
 public:
     ComboBox(QWidget* parent, bool editable);
     QString text() const { return currentText(); }
     // A user's choice of an item: it becomes the text and raises the click.
     void choose(int index);
-    std::function<void()> on_click;
 };
 
 // The value of a check box or toggle button is 0 or 1; setting a different
 // value runs the click handler at once, the same value runs nothing.
-class CheckBox : public QCheckBox {
+class CheckBox : public QCheckBox, public Events {
     Q_OBJECT
 public:
     explicit CheckBox(QWidget* parent);
     int value() const { return isChecked() ? 1 : 0; }
     void set_value(int v) { setChecked(v != 0); }
     void set_back_colour(common::Colour c);
-    std::function<void()> on_click;
+    common::Colour back_colour() const { return back_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    common::Colour back_ = common::palette::button_face;
 };
 
+// A check box drawn as a button that stays down while its value is 1.
 class ToggleButton : public Button {
     Q_OBJECT
 public:
@@ -111,9 +113,13 @@ public:
     void set_value(int v) { setChecked(v != 0); }
 };
 
-// A scroll bar whose minimum may exceed its maximum: its value then runs the
-// other way along the bar. Key codes are those of the old toolkit (Ctrl 17).
-class ScrollBar : public QScrollBar {
+// A horizontal or vertical scroll bar whose minimum may exceed its maximum:
+// its value then runs the other way along the bar. It takes the focus (by
+// Tab or a press); the right and down arrows move it toward its maximum by
+// the small change, the left and up arrows toward its minimum, Page Down and
+// Page Up by the large change, Home and End to the minimum and maximum.
+// Both changes may be set at any time, from a key handler too.
+class ScrollBar : public QScrollBar, public Events {
     Q_OBJECT
 public:
     ScrollBar(QWidget* parent, Qt::Orientation orientation);
@@ -124,20 +130,21 @@ public:
     void set_value(int v);
     void set_small_change(int step) { setSingleStep(step); }
     void set_large_change(int step) { setPageStep(step); }
-    std::function<void()> on_change;
-    std::function<void(int key_code, int shift)> on_key_down;
-    std::function<void(int key_code, int shift)> on_key_up;
+    int small_change() const { return singleStep(); }
+    int large_change() const { return pageStep(); }
 
 protected:
     void keyPressEvent(QKeyEvent*) override;
-    void keyReleaseEvent(QKeyEvent*) override;
 
 private:
     int min_ = 0, max_ = 32767;
 };
 
-// A periodic tick on the interface thread; a tick that falls due while the
-// handler runs is not queued twice and never re-enters it.
+// A periodic tick on the interface thread, never re-entered: a tick that
+// falls due while the handler runs is not queued twice; once the handler has
+// ended, one tick follows at once.
+// Live, it runs on a Qt timer (a precise one under 50 ms). Driven (see
+// run_mode.h), it fires only through tick() or advance_timers().
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -146,50 +153,67 @@ public:
     int interval() const { return interval_; }
     void set_enabled(bool on);
     bool enabled() const { return enabled_; }
-    // Runs the handler once, as a tick would.
-    void tick();
     // The tick handler; a timer without one never wakes the program.
     void set_on_timer(std::function<void()> handler);
+    // Runs the handler once, as a tick would.
+    void tick();
+    // Whether the timer ticks at all: enabled, with an interval and a handler.
+    bool running() const { return enabled_ && interval_ > 0 && on_timer_; }
+    // Driven time: milliseconds until the next tick, counted from the moment
+    // the timer last started or ticked.
+    int due_in() const { return due_in_; }
+    void pass_time(int ms) { due_in_ -= ms; }
 
 private:
     void apply();
+    void restart();
     std::function<void()> on_timer_;
     QTimer timer_;
     int interval_ = 0;
+    int due_in_ = 0;
     bool enabled_ = true;
-    bool running_ = false;
+    bool in_handler_ = false;
+    bool fell_due_in_handler_ = false;
 };
 
-class Picture : public QWidget {
+// Moves the driven time of the timers that `owner` holds by `ms`, firing
+// each as it falls due; timers due at the same moment fire in the order they
+// were created.
+void advance_timers(QObject* owner, int ms);
+
+class Picture : public QWidget, public Events {
     Q_OBJECT
 public:
     Picture(QWidget* parent, QImage image, bool border);
     void set_image(QImage image);
-    std::function<void()> on_click;
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
+    void mousePressEvent(QMouseEvent*) override {}
 
 private:
     QImage image_;
     bool border_;
 };
 
-// A frame draws its title inside its top border line, as the old frames did:
-// the etched border runs behind the title only where the title is not.
-class Frame : public QGroupBox {
+// A frame with its own background, whose presses are its own. It draws its
+// title inside its top border line, as the old frames did: the etched border
+// runs behind the title only where the title is not.
+class Frame : public QGroupBox, public Events {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent);
     void set_back_colour(common::Colour c);
+    common::Colour back_colour() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override {}
 };
 
-// A rectangle or a decorative line: drawn above the surface, but presses go
-// through to the window underneath.
+// A rectangle, opaque or outline only, or a decorative line: drawn above the
+// surface (what is drawn later stays beneath), but presses go through to the
+// window underneath.
 class Shape : public QWidget {
     Q_OBJECT
 public:
@@ -218,11 +242,5 @@ private:
     QPoint from_, to_;
     common::Colour colour_;
 };
-
-// The old toolkit's code of a Qt key (letters and digits as their capitals,
-// Ctrl 17, Shift 16, the arrows 37 to 40), and of the shift keys held.
-int legacy_key_code(int qt_key);
-int legacy_shift_state(Qt::KeyboardModifiers modifiers);
-int legacy_mouse_button(Qt::MouseButton button);
 
 }  // namespace forms

@@ -1,14 +1,17 @@
 #include "forms/form.h"
 
+#include <QCloseEvent>
 #include <QIcon>
 #include <QPixmap>
-#include <QTimer>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
 #include "common/key_filter.h"
 #include "common/number_reading.h"
 #include "common/plain_number.h"
+#include "forms/run_mode.h"
+#include "forms/vector_state.h"
 
 namespace forms {
 namespace {
@@ -23,6 +26,9 @@ void apply_colours(QWidget* w, common::Colour fore, common::Colour back) {
 }  // namespace
 
 Form::Form(const FormSpec& description, const std::vector<ControlSpec>& controls) {
+    const common::RandomSource program_random = common::platform_random();
+    generator_ = driven() ? &scripted_draws_ : &program_random.generator;
+    clock_ = driven() ? static_cast<common::Clock*>(&scripted_clock_) : &program_random.clock;
     setObjectName(QString::fromLatin1(description.name));
     setWindowTitle(qtext(description.caption));
     setFont(make_font(description.font));
@@ -37,13 +43,38 @@ Form::Form(const FormSpec& description, const std::vector<ControlSpec>& controls
     canvas_->set_back_colour(back);
     canvas_->set_fore_colour(description.fore == kDefaultColour ? common::palette::button_text : description.fore);
     if (description.background) canvas_->set_background_picture(description.background());
-    canvas_->on_grow = [this] { schedule_paint(); };
     canvas_->on_mouse_down = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     canvas_->on_mouse_up = [this](int b, int s, double x, double y) { Form_MouseUp(b, s, x, y); };
+    canvas_->on_pass_end = [this] {
+        if (close_after_pass_) close();
+    };
+    canvas_->installEventFilter(this);
 
     for (const ControlSpec& c : controls) build(c);
     canvas_->lower();
-    resize(800, 600);
+    resize(normal_size());
+    canvas_->setGeometry(rect());
+}
+
+Form::~Form() {
+    if (paint_scheduled_) work_done();
+}
+
+void Form::set_random(common::UniformSource& generator, common::Clock& clock) {
+    generator_ = &generator;
+    clock_ = &clock;
+}
+
+// The normal size holds every control with a margin as wide as the gap the
+// controls leave at the top left, within the screen's free area.
+QSize Form::normal_size() const {
+    QRect held;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != canvas_) held |= w->geometry();
+    QSize size(std::max(held.right() + 1 + std::max(held.left(), 8), 320),
+               std::max(held.bottom() + 1 + std::max(held.top(), 8), 240));
+    if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size());
+    return size;
 }
 
 void Form::build(const ControlSpec& s) {
@@ -183,26 +214,66 @@ void Form::set_tab_order(std::initializer_list<const char*> names) {
 
 void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    canvas_->setGeometry(rect());
     if (shown_before_) return;
     shown_before_ = true;
-    canvas_->setGeometry(rect());
     if (first_focus_) first_focus_->setFocus();
-    schedule_paint();
+}
+
+// The first repaint waits for the window to be on the screen at its size:
+// a window manager maximises a window before it first shows, and where there
+// is none the window is sized to the screen here.
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == canvas_ && e->type() == QEvent::Paint && painted_size_.isEmpty() && !paint_scheduled_) {
+        fill_screen_if_not_maximised();
+        schedule_paint();
+    }
+    return false;
+}
+
+void Form::fill_screen_if_not_maximised() {
+    const QScreen* s = screen();
+    if (!s || !isMaximized() || size() != normal_size()) return;
+    const QRect available = s->availableGeometry();
+    if (available.size() != size()) setGeometry(available);
 }
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     canvas_->setGeometry(rect());
+    if (!painted_size_.isEmpty() && (width() > painted_size_.width() || height() > painted_size_.height()))
+        schedule_paint();
 }
 
 // Several resizes while a window opens give one repaint.
 void Form::schedule_paint() {
-    if (paint_scheduled_ || !shown_before_) return;
+    if (paint_scheduled_) return;
     paint_scheduled_ = true;
-    QTimer::singleShot(0, this, [this] {
-        paint_scheduled_ = false;
-        Form_Paint();
-    });
+    work_scheduled();
+    QMetaObject::invokeMethod(this, &Form::run_scheduled_paint, Qt::QueuedConnection);
+}
+
+void Form::run_scheduled_paint() {
+    if (!paint_scheduled_) return;
+    paint_scheduled_ = false;
+    work_done();
+    painted_size_ = painted_size_.expandedTo(size());
+    clear_wide_vector_state();  // the event loop's painting may have left it set
+    Form_Paint();
+}
+
+// A window closes with its timers stopped. Closed during a paced pass, it
+// leaves the screen at once and closes when the pass has returned.
+void Form::closeEvent(QCloseEvent* e) {
+    for (Timer* t : findChildren<Timer*>(Qt::FindDirectChildrenOnly)) t->set_enabled(false);
+    if (canvas_->in_pass()) {
+        canvas_->end_pass();
+        close_after_pass_ = true;
+        hide();
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 }  // namespace forms

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "common/digit_pattern.h"
+#include "common/random_source.h"
 #include "forms/canvas.h"
 #include "forms/control_spec.h"
 #include "forms/controls.h"
+#include "forms/scripted_random.h"
 
 namespace forms {
 
@@ -22,11 +24,13 @@ struct FormSpec {
 };
 
 // A top-level window built from its description: its controls lie above its
-// drawing surface, in the order given. A window opens maximised.
+// drawing surface, in the order given. A window opens maximised; its normal
+// size holds all its controls.
 class Form : public QWidget {
     Q_OBJECT
 public:
     Form(const FormSpec& description, const std::vector<ControlSpec>& controls);
+    ~Form() override;
 
     Canvas& canvas() { return *canvas_; }
 
@@ -54,7 +58,19 @@ public:
     // Tab order; the first control gets the focus when the window opens.
     void set_tab_order(std::initializer_list<const char*> names);
 
-    // The window's own repaint: run when it is first shown and when it grows.
+    // The random source and clock the window draws from: the program's own,
+    // unless given others; in driven mode the window's scripted ones.
+    common::RandomSource random() { return {*generator_, *clock_}; }
+    void set_random(common::UniformSource& generator, common::Clock& clock);
+    ScriptedDraws& scripted_draws() { return scripted_draws_; }
+    SetClock& scripted_clock() { return scripted_clock_; }
+
+    // Moves the driven time of the window's timers (see advance_timers).
+    void advance(int ms) { advance_timers(this, ms); }
+
+    // The window's own repaint: run once when it is first shown at its
+    // size (maximised, it runs once, at the full size) and again whenever it
+    // grows past the largest size it has had.
     virtual void Form_Paint() {}
     virtual void Form_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void Form_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
@@ -62,16 +78,27 @@ public:
 protected:
     void showEvent(QShowEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     [[noreturn]] void missing_control(const char* name) const;
     void build(const ControlSpec& description);
+    QSize normal_size() const;
+    void fill_screen_if_not_maximised();
     void schedule_paint();
+    void run_scheduled_paint();
 
     Canvas* canvas_;
     QWidget* first_focus_ = nullptr;
+    ScriptedDraws scripted_draws_;
+    SetClock scripted_clock_;
+    common::UniformSource* generator_;
+    common::Clock* clock_;
+    QSize painted_size_;
     bool paint_scheduled_ = false;
     bool shown_before_ = false;
+    bool close_after_pass_ = false;
 };
 
 }  // namespace forms

@@ -1,4 +1,3 @@
-#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -15,7 +14,9 @@ Label::Label(QWidget* parent, const ControlSpec& description)
       transparent_(description.transparent),
       word_wrap_(description.word_wrap),
       auto_size_(description.auto_size),
-      align_(description.align) {}
+      align_(description.align) {
+    raise_events(this, ReleaseClicks::Yes);
+}
 
 void Label::setText(const QString& caption) {
     if (caption == caption_) return;
@@ -71,16 +72,6 @@ void Label::paintEvent(QPaintEvent*) {
         draw_text_line(painter, metrics, aligned_left(area, metrics.width(line), h), top, line);
         top += metrics.line_height();
     }
-}
-
-void Label::mousePressEvent(QMouseEvent* e) {
-    if (on_mouse_down)
-        on_mouse_down(legacy_mouse_button(e->button()), legacy_shift_state(e->modifiers()),
-                      (x() + e->position().x()) / pixels_per_twip(), (y() + e->position().y()) / pixels_per_twip());
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* e) {
-    if (rect().contains(e->position().toPoint()) && on_click) on_click();
 }
 
 }  // namespace forms

@@ -1,11 +1,12 @@
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "forms/controls.h"
 
 namespace forms {
 
-Picture::Picture(QWidget* parent, QImage image, bool border) : QWidget(parent), image_(std::move(image)), border_(border) {}
+Picture::Picture(QWidget* parent, QImage image, bool border) : QWidget(parent), image_(std::move(image)), border_(border) {
+    raise_events(this, ReleaseClicks::Yes);
+}
 
 void Picture::set_image(QImage image) {
     image_ = std::move(image);
@@ -21,10 +22,6 @@ void Picture::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void Picture::mouseReleaseEvent(QMouseEvent* e) {
-    if (rect().contains(e->position().toPoint()) && on_click) on_click();
 }
 
 }  // namespace forms

@@ -6,8 +6,11 @@
 namespace forms {
 
 // Qt's bar always runs from 0 to |max - min|; the value seen by the program
-// is min plus or minus that position.
+// is min plus or minus that position, so the position grows toward the
+// maximum whichever way the range runs.
 ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation) : QScrollBar(orientation, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    raise_events(this);
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (on_change) on_change();
     });
@@ -34,53 +37,22 @@ void ScrollBar::set_value(int v) {
     setValue(std::abs(clamped - min_));
 }
 
+// The key down has been raised before this runs, so a handler that changes
+// the small change moves the bar by the new one at once.
 void ScrollBar::keyPressEvent(QKeyEvent* e) {
-    if (on_key_down) on_key_down(legacy_key_code(e->key()), legacy_shift_state(e->modifiers()));
-    QScrollBar::keyPressEvent(e);
-}
-
-void ScrollBar::keyReleaseEvent(QKeyEvent* e) {
-    if (on_key_up) on_key_up(legacy_key_code(e->key()), legacy_shift_state(e->modifiers()));
-    QScrollBar::keyReleaseEvent(e);
-}
-
-int legacy_key_code(int qt_key) {
-    if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)) return qt_key;
-    switch (qt_key) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt: return 18;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Space: return 32;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Delete: return 46;
-        default: return qt_key & 0xFF;
+    const int position = QScrollBar::value();
+    switch (e->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down: setValue(position + singleStep()); break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: setValue(position - singleStep()); break;
+        case Qt::Key_PageDown: setValue(position + pageStep()); break;
+        case Qt::Key_PageUp: setValue(position - pageStep()); break;
+        case Qt::Key_Home: setValue(minimum()); break;
+        case Qt::Key_End: setValue(maximum()); break;
+        default: return QScrollBar::keyPressEvent(e);
     }
-}
-
-int legacy_shift_state(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-int legacy_mouse_button(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
-    }
+    e->accept();
 }
 
 }  // namespace forms

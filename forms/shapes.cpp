@@ -5,7 +5,7 @@
 
 namespace forms {
 
-Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
+Frame::Frame(QWidget* parent) : QGroupBox(parent) { raise_events(this); }
 
 void Frame::set_back_colour(common::Colour c) {
     QPalette p = palette();
@@ -33,6 +33,8 @@ void Frame::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     draw_text_line(painter, metrics, kTitleLeft, 0, title);
 }
+
+common::Colour Frame::back_colour() const { return from_qcolor(palette().color(QPalette::Window)); }
 
 Shape::Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque)
     : QWidget(parent), fill_(fill), border_(border), opaque_(opaque) {

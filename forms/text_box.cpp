@@ -5,6 +5,7 @@
 namespace forms {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    raise_events(this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (on_change) on_change();
     });
@@ -26,11 +27,6 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
         }
     }
     QLineEdit::keyPressEvent(e);
-}
-
-void TextBox::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    if (on_got_focus) on_got_focus();
 }
 
 }  // namespace forms

@@ -20,4 +20,11 @@ protected:
         EXPECT_TRUE(driver.run(in)) << err.str();
         return out.str();
     }
+
+    // Whether the driver refuses a line, saying why and printing no record.
+    static bool refused(const std::string& line) {
+        std::ostringstream out, err;
+        tools::ScriptDriver driver(out, err);
+        return !driver.run_line(line) && out.str().empty() && !err.str().empty();
+    }
 };

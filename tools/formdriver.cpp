@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <iostream>
 
+#include "forms/run_mode.h"
 #include "forms/windows.h"
 #include "tools/offscreen_screen.h"
 #include "tools/process_locale.h"
@@ -8,6 +9,7 @@
 
 // Reads a script on standard input and prints what it asks for.
 int main(int argc, char** argv) {
+    forms::set_run_mode(forms::RunMode::Driven);
     tools::use_offscreen_screen();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,7 +2,6 @@
 #include "common/frames.h"
 #include "common/noise_levels.h"
 #include "common/stepped_loop.h"
-#include "forms/vector_state.h"
 
 namespace suite {
 
@@ -15,7 +14,6 @@ namespace suite {
 template <class Surface, class Rows, class Level>
 void draw_noise_curves(Surface& s, double slope, double twips_per_db, const Rows& rows, Level level) {
     common::draw_log_frequency_frame(s);
-    forms::clear_wide_vector_state();  // Qt drew the axes and the last window paint
     common::stepped_loop(0.1, 100, 0.001, [&](double f) {
         const double x = common::log_frequency_x(f);
         const double fall = common::octave_fall(f, slope);

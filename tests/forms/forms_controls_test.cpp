@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/form.h"
+#include "live_mode.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ void process_events_for(int ms) {
 }
 
 TEST(FormsTimer, TicksOnlyWhenEnabledWithAHandler) {
+    LiveMode live;
     forms::Timer timer(nullptr);
     int ticks = 0;
     timer.set_interval(1);
@@ -142,6 +144,32 @@ TEST(FormsTimer, TicksOnlyWhenEnabledWithAHandler) {
     const int stopped_at = ticks;
     process_events_for(20);
     EXPECT_EQ(ticks, stopped_at);
+}
+
+// A handler that outlasts its interval, with the events let through: no
+// tick runs inside it, one follows as soon as it ends, and the next keeps
+// the interval.
+TEST(FormsTimer, AHandlerLongerThanItsIntervalTicksAgainOnceItEndsWithoutPilingUp) {
+    LiveMode live;
+    forms::Timer timer(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> starts, ends;
+    int depth = 0, deepest = 0;
+    timer.set_interval(40);
+    timer.set_on_timer([&] {
+        deepest = std::max(deepest, ++depth);
+        starts.push_back(clock.elapsed());
+        if (starts.size() == 1) process_events_for(100);
+        ends.push_back(clock.elapsed());
+        --depth;
+    });
+    while (starts.size() < 3 && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    timer.set_enabled(false);
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_LT(starts[1] - ends[0], 20);
+    EXPECT_GE(starts[2] - starts[1], 30);
 }
 
 TEST_F(FormsControls, PressesOnLabelsGoToTheLabelAndOnShapesToTheWindow) {
@@ -206,7 +234,7 @@ TEST_F(FormsControls, TextGoesLineByLineFromTheTopLeftCorner) {
     EXPECT_EQ(canvas.recorded()[0].a, 0);
     EXPECT_EQ(canvas.recorded()[0].b, 0);
     EXPECT_GT(canvas.recorded()[1].b, 0);
-    EXPECT_EQ(canvas.recorded()[1].text, "due");
+    EXPECT_EQ(canvas.recorded_text(1), "due");
     EXPECT_NEAR(canvas.text_y(), 2 * canvas.text_height(), 1e-9);
     canvas.clear();
     EXPECT_EQ(canvas.text_y(), 0);

@@ -1,5 +1,17 @@
 # Runs the driver on SCRIPT and compares what it prints with EXPECTED.
-execute_process(COMMAND ${DRIVER} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+# With BARE_X_SCREEN (for example 1366x768) it runs on a virtual X server of
+# that size with no window manager, skipped where there is none.
+set(command ${DRIVER})
+if(BARE_X_SCREEN)
+  find_program(XVFB_RUN xvfb-run)
+  if(NOT XVFB_RUN)
+    message("no virtual X server: skipped")
+    return()
+  endif()
+  set(ENV{QT_QPA_PLATFORM} xcb)
+  set(command ${XVFB_RUN} -a -s "-screen 0 ${BARE_X_SCREEN}x24" ${DRIVER})
+endif()
+execute_process(COMMAND ${command} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "driver failed (${rc}): ${err}")
 endif()

@@ -48,4 +48,34 @@ TEST_F(OpenWindow, ClosedWindowsComeBackAfreshAndOthersStayOpen) {
     EXPECT_EQ(open_forms_named("Form13"), 1);
 }
 
+// Restored from maximised, the title window still shows its emblem, the
+// only way into the suite.
+TEST_F(OpenWindow, TheNormalSizeHoldsEveryControl) {
+    run("program ondavera\n");
+    forms::Form* title = forms::find_window("Form1");
+    const QRect emblem = title->control<forms::Picture>("Picture2").geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), title->normalGeometry().size()).contains(emblem));
+}
+
+// The start-up repaint has run before the script's first line: the first
+// "Calcolo" clears and draws the grid once, and nothing repaints it after.
+TEST_F(OpenWindow, StartUpIsSettledBeforeTheFirstLine) {
+    EXPECT_EQ(run("program zudavivad\nclick Form15.Command1\ncanvas Form15\n"),
+              "Form15.canvas point &H00000000 6615\nForm15.canvas line &H00000000 2\n"
+              "Form15.canvas circle &H000000FF 1\n");
+}
+
+TEST_F(OpenWindow, EnterPressesAFocusedCalcolo) {
+    EXPECT_EQ(run("program zudavivad\nmark Form15\nfocus Form15.Command1\nkey Form15.Command1 down 13\n"
+                  "canvas Form15\nkey Form15.Command1 up 13\ncanvas Form15\n"),
+              "Form15.canvas point &H00000000 6615\nForm15.canvas line &H00000000 2\n"
+              "Form15.canvas circle &H000000FF 1\n");
+}
+
+TEST_F(OpenWindow, AMarkCountsWhatIsDrawnFromThere) {
+    EXPECT_EQ(run("program zudavivad\nmark Form15\ncanvas Form15\n"), "");
+    EXPECT_EQ(run("paint Form15\ncanvas Form15\n"),
+              "Form15.canvas point &H00000000 6615\nForm15.canvas line &H00000000 2\n");
+}
+
 }  // namespace

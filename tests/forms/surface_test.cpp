@@ -1,0 +1,204 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "forms/form.h"
+#include "forms/run_mode.h"
+#include "live_mode.h"
+
+namespace {
+
+// The paint events a widget receives: their areas and when they came.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* w) { w->installEventFilter(this); }
+    std::vector<QRect> areas;
+    std::vector<qint64> times;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            areas.push_back(static_cast<QPaintEvent*>(e)->rect());
+            times.push_back(clock_.isValid() ? clock_.elapsed() : 0);
+        }
+        return false;
+    }
+    void start_clock() { clock_.start(); }
+
+private:
+    QElapsedTimer clock_;
+};
+
+class Painted : public forms::Form {
+public:
+    Painted() : Form({.name = "FormPainted", .caption = "painted", .back = 0x008000}, {}) {}
+    void Form_Paint() override { ++paints; }
+    void Form_MouseDown(int, int, double, double) override { ++presses; }
+    int paints = 0, presses = 0;
+};
+
+// The window shown at `size`, its first repaint done.
+void show_at(QWidget& form, QSize size) {
+    form.resize(size);
+    form.show();
+    forms::settle();
+}
+
+TEST(Surface, VerticalAndHorizontalLinesLandWhereAPainterPutsThem) {
+    Painted form;
+    show_at(form, QSize(400, 300));
+    forms::Canvas& canvas = form.canvas();
+    const double s = forms::pixels_per_twip();
+    struct Segment {
+        float x1, y1, x2, y2;
+    };
+    const std::vector<Segment> segments{
+        {150, 150, 150, 1500}, {300, 1500, 300, 150}, {450, 1000, 4500, 1000}, {4500, 1200, 450, 1200},
+        {600, 600, 600, 600},  {607, 100, 607, 2000}, {-300, 2000, 9000, 2000}, {5000, -100, 5000, 9000},
+        {700, 3000, 700.4f, 4000}, {800, 3000, 2000, 3007}};
+    QImage expected = canvas.snapshot();
+    {
+        QPainter p(&expected);
+        p.setPen(QPen(Qt::yellow, 0));
+        for (const Segment& g : segments)
+            p.drawLine(QPointF(std::floor(g.x1 * s + 0.5), std::floor(g.y1 * s + 0.5)),
+                       QPointF(std::floor(g.x2 * s + 0.5), std::floor(g.y2 * s + 0.5)));
+    }
+    for (const Segment& g : segments) canvas.line(g.x1, g.y1, g.x2, g.y2, common::palette::yellow);
+    EXPECT_EQ(canvas.snapshot(), expected);
+}
+
+TEST(Surface, DrawingShowsWhenTheHandlerReturnsAndOnlyWhereItChanged) {
+    Painted form;
+    show_at(form, QSize(800, 600));
+    PaintWatch watch(&form.canvas());
+    form.canvas().line(1500, 1500, 1500, 3000, common::palette::yellow);
+    form.canvas().point(3000, 1500, common::palette::red);
+    EXPECT_TRUE(watch.areas.empty());
+    forms::settle();
+    ASSERT_EQ(watch.areas.size(), 1u);
+    EXPECT_EQ(watch.areas[0], QRect(QPoint(100, 100), QPoint(200, 200)));
+}
+
+TEST(Surface, LiveFlushesComeAtMostOnceAFrame) {
+    LiveMode live;
+    Painted form;
+    show_at(form, QSize(800, 600));
+    PaintWatch watch(&form.canvas());
+    watch.start_clock();
+    for (int tick = 0; tick < 6; ++tick) {
+        form.canvas().line(1500 + 15 * tick, 1500, 1500 + 15 * tick, 3000, common::palette::yellow);
+        forms::settle();
+    }
+    ASSERT_GE(watch.times.size(), 2u);
+    for (std::size_t i = 1; i < watch.times.size(); ++i) EXPECT_GE(watch.times[i] - watch.times[i - 1], 15);
+}
+
+TEST(Surface, RecordingIsCompactAndAMarkStartsItAfresh) {
+    Painted form;
+    forms::Canvas& canvas = form.canvas();
+    canvas.set_recording(true);
+    static_assert(sizeof(forms::Primitive) == 20);  // kind and colour share a word
+    canvas.point(1, 2);
+    canvas.print("uno");
+    canvas.line(1, 2, 3, 4);
+    canvas.print("due");
+    ASSERT_EQ(canvas.recorded().size(), 4u);
+    EXPECT_EQ(canvas.recorded_text(1), "uno");
+    EXPECT_EQ(canvas.recorded_text(2), "");
+    EXPECT_EQ(canvas.recorded_text(3), "due");
+    canvas.mark();
+    EXPECT_TRUE(canvas.recorded().empty());
+    canvas.circle(5, 6, 7);
+    ASSERT_EQ(canvas.recorded().size(), 1u);
+    EXPECT_EQ(canvas.recorded()[0].kind, forms::Primitive::Kind::Circle);
+}
+
+TEST(Surface, AWindowOpeningMaximisedPaintsOnceOnASurfaceOfItsSize) {
+    Painted form;
+    form.showMaximized();
+    forms::settle();
+    EXPECT_EQ(form.paints, 1);
+    EXPECT_EQ(form.canvas().snapshot().size(), form.size());
+}
+
+TEST(Surface, ARepaintRunsWhenTheWindowGrowsPastItsLargestSize) {
+    Painted form;
+    show_at(form, QSize(400, 300));
+    EXPECT_EQ(form.paints, 1);
+    for (const QSize size : {QSize(300, 200), QSize(400, 300), QSize(500, 300), QSize(450, 280), QSize(500, 310)}) {
+        form.resize(size);
+        forms::settle();
+    }
+    EXPECT_EQ(form.paints, 3);
+}
+
+// A paced pass: the drawing shows step by step, input acts between steps,
+// and the pass is never entered twice.
+TEST(Surface, APacedPassShowsItsStepsAndLetsInputThrough) {
+    LiveMode live;
+    Painted form;
+    show_at(form, QSize(800, 600));
+    forms::Canvas& canvas = form.canvas();
+    PaintWatch watch(&canvas);
+    canvas.set_pace(10);
+    int nested = -1;
+    QTimer::singleShot(0, &form, [&] { nested = canvas.run_pass([] {}) ? 1 : 0; });
+    QCoreApplication::postEvent(&canvas, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    int presses_seen_in_pass = -1;
+    QElapsedTimer took;
+    took.start();
+    EXPECT_TRUE(canvas.run_pass([&] {
+        for (int i = 0; i < 50; ++i) canvas.point(150 + 15 * i, 1500, common::palette::red);
+        presses_seen_in_pass = form.presses;
+    }));
+    EXPECT_GE(watch.areas.size(), 4u);
+    EXPECT_GE(took.elapsed(), 4 * 15);
+    EXPECT_EQ(nested, 0);
+    EXPECT_EQ(presses_seen_in_pass, 1);
+}
+
+TEST(Surface, DrivenPassesRunWhole) {
+    Painted form;
+    show_at(form, QSize(800, 600));
+    forms::Canvas& canvas = form.canvas();
+    canvas.set_pace(10);
+    QCoreApplication::postEvent(&canvas, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    canvas.run_pass([&] {
+        for (int i = 0; i < 50; ++i) canvas.point(150 + 15 * i, 1500, common::palette::red);
+    });
+    EXPECT_EQ(form.presses, 0);
+    forms::settle();
+    EXPECT_EQ(form.presses, 1);
+}
+
+// Closing the window during a pass ends the pass; the window goes once the
+// pass has returned (run under AddressSanitizer in CI).
+TEST(Surface, ClosingTheWindowEndsItsPassCleanly) {
+    LiveMode live;
+    QPointer<Painted> form = new Painted;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    show_at(*form, QSize(800, 600));
+    forms::Canvas& canvas = form->canvas();
+    canvas.set_pace(10);
+    QTimer::singleShot(30, form.data(), [&] { form->close(); });
+    int drawn = 0;
+    QElapsedTimer took;
+    took.start();
+    canvas.run_pass([&] {
+        for (int i = 0; i < 10000; ++i, ++drawn) canvas.point(150 + (i % 500), 1500, common::palette::red);
+    });
+    EXPECT_EQ(drawn, 10000);
+    EXPECT_LT(took.elapsed(), 5000);  // 1,000 steps had it not ended
+    EXPECT_FALSE(form->isVisible());
+    forms::settle();
+    EXPECT_TRUE(form.isNull());
+}
+
+}  // namespace
