@@ -217,7 +217,7 @@ protected:
 class Shape : public QWidget {
     Q_OBJECT
 public:
-    Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque);
+    Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque, int border_px);
     void set_top(double twips);
     void set_height(double twips);
     void set_fill(common::Colour c);
@@ -228,12 +228,13 @@ protected:
 private:
     common::Colour fill_, border_;
     bool opaque_;
+    int border_px_;
 };
 
 class Line : public QWidget {
     Q_OBJECT
 public:
-    Line(QWidget* parent, double x1, double y1, double x2, double y2, common::Colour colour);
+    Line(QWidget* parent, double x1, double y1, double x2, double y2, common::Colour colour, int width_px);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -241,6 +242,7 @@ protected:
 private:
     QPoint from_, to_;
     common::Colour colour_;
+    int width_px_;
 };
 
 }  // namespace forms

@@ -12,7 +12,18 @@ ControlSpec control(Kind kind, const char* name, double left, double top, double
     return {.kind = kind, .name = name, .left = left, .top = top, .width = width, .height = height, .caption = caption,
             .font = o.font, .fore = o.fore, .back = o.back, .border = o.border, .transparent = o.transparent,
             .word_wrap = o.word_wrap, .auto_size = o.auto_size, .visible = o.visible, .max_length = o.max_length,
-            .container = o.container};
+            .border_width = o.border_width, .container = o.container};
+}
+
+ControlSpec scroll_bar(Kind kind, const char* name, double left, double top, double width, double height,
+                       const ScrollRange& r, const Options& options) {
+    ControlSpec c = control(kind, name, left, top, width, height, {}, options);
+    c.min = r.min;
+    c.max = r.max;
+    c.value = r.value;
+    c.small_change = r.small_change;
+    c.large_change = r.large_change;
+    return c;
 }
 
 }  // namespace
@@ -49,6 +60,29 @@ ControlSpec choice_list(const char* name, double left, double top, double width,
 ControlSpec check_box(const char* name, double left, double top, double width, double height, std::string_view caption,
                       const Options& options) {
     return control(Kind::CheckBox, name, left, top, width, height, caption, options);
+}
+
+ControlSpec toggle_button(const char* name, double left, double top, double width, double height,
+                          std::string_view caption, const Options& options) {
+    return control(Kind::ToggleButton, name, left, top, width, height, caption, options);
+}
+
+ControlSpec horizontal_scroll_bar(const char* name, double left, double top, double width, double height,
+                                  const ScrollRange& range, const Options& options) {
+    return scroll_bar(Kind::HScroll, name, left, top, width, height, range, options);
+}
+
+ControlSpec vertical_scroll_bar(const char* name, double left, double top, double width, double height,
+                                const ScrollRange& range, const Options& options) {
+    return scroll_bar(Kind::VScroll, name, left, top, width, height, range, options);
+}
+
+ControlSpec rectangle(const char* name, double left, double top, double width, double height, const Options& options) {
+    return control(Kind::Shape, name, left, top, width, height, {}, options);
+}
+
+ControlSpec line(const char* name, double x1, double y1, double x2, double y2, const Options& options) {
+    return control(Kind::Line, name, x1, y1, x2, y2, {}, options);
 }
 
 ControlSpec frame(const char* name, double left, double top, double width, double height, std::string_view caption,

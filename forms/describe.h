@@ -25,7 +25,8 @@ struct Options {
     bool word_wrap = false;    // labels
     bool auto_size = false;    // labels: the width follows the caption
     bool visible = true;
-    int max_length = 0;  // entry boxes; 0 = no limit
+    int max_length = 0;    // entry boxes; 0 = no limit
+    int border_width = 1;  // lines and rectangles, pixels
     const char* container = nullptr;  // the frame that holds the control
 };
 
@@ -43,6 +44,23 @@ ControlSpec choice_list(const char* name, double left, double top, double width,
                         std::vector<std::string_view> items, const Options& options = {});
 ControlSpec check_box(const char* name, double left, double top, double width, double height, std::string_view caption,
                       const Options& options = {});
+// A check box drawn as a button that stays down while ticked.
+ControlSpec toggle_button(const char* name, double left, double top, double width, double height,
+                          std::string_view caption, const Options& options = {});
+// A scroll bar's range; the minimum may exceed the maximum.
+struct ScrollRange {
+    int min = 0, max = 32767, value = 0, small_change = 1, large_change = 1;
+};
+ControlSpec horizontal_scroll_bar(const char* name, double left, double top, double width, double height,
+                                  const ScrollRange& range, const Options& options = {});
+ControlSpec vertical_scroll_bar(const char* name, double left, double top, double width, double height,
+                                const ScrollRange& range, const Options& options = {});
+// A rectangle filled in `back` with a border in `fore`; `transparent` draws
+// its outline only.
+ControlSpec rectangle(const char* name, double left, double top, double width, double height,
+                      const Options& options = {});
+// A decorative line from (x1, y1) to (x2, y2) in `fore`.
+ControlSpec line(const char* name, double x1, double y1, double x2, double y2, const Options& options = {});
 ControlSpec frame(const char* name, double left, double top, double width, double height, std::string_view caption,
                   const Options& options = {});
 ControlSpec picture(const char* name, double left, double top, double width, double height, QImage (*image)(),

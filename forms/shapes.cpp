@@ -36,8 +36,8 @@ void Frame::paintEvent(QPaintEvent*) {
 
 common::Colour Frame::back_colour() const { return from_qcolor(palette().color(QPalette::Window)); }
 
-Shape::Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque)
-    : QWidget(parent), fill_(fill), border_(border), opaque_(opaque) {
+Shape::Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque, int border_px)
+    : QWidget(parent), fill_(fill), border_(border), opaque_(opaque), border_px_(std::max(1, border_px)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -53,15 +53,20 @@ void Shape::set_fill(common::Colour c) {
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (opaque_) painter.fillRect(rect(), to_qcolor(fill_));
-    painter.setPen(to_qcolor(border_));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    for (int i = 0; i < border_px_; ++i) {
+        painter.setPen(to_qcolor(border_));
+        painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
+    }
 }
 
-Line::Line(QWidget* parent, double x1, double y1, double x2, double y2, common::Colour colour)
-    : QWidget(parent), colour_(colour) {
+// A line of width w pixels stands in a box that reaches w / 2 pixels past
+// its end points.
+Line::Line(QWidget* parent, double x1, double y1, double x2, double y2, common::Colour colour, int width_px)
+    : QWidget(parent), colour_(colour), width_px_(std::max(1, width_px)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const QPoint a(twips_to_px(x1), twips_to_px(y1)), b(twips_to_px(x2), twips_to_px(y2));
-    const QRect box = QRect(a, b).normalized().adjusted(0, 0, 1, 1);
+    const int reach = width_px_ / 2;
+    const QRect box = QRect(a, b).normalized().adjusted(-reach, -reach, 1 + reach, 1 + reach);
     setGeometry(box);
     from_ = a - box.topLeft();
     to_ = b - box.topLeft();
@@ -69,7 +74,7 @@ Line::Line(QWidget* parent, double x1, double y1, double x2, double y2, common::
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(to_qcolor(colour_));
+    painter.setPen(QPen(to_qcolor(colour_), width_px_ > 1 ? width_px_ : 0));
     painter.drawLine(from_, to_);
 }
 

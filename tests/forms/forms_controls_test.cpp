@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "forms/describe.h"
 #include "forms/form.h"
 #include "live_mode.h"
 
@@ -242,3 +243,25 @@ TEST_F(FormsControls, TextGoesLineByLineFromTheTopLeftCorner) {
 }
 
 }  // namespace
+
+// Rectangles and lines lie above the drawing: an opaque rectangle hides it,
+// an outline one shows it through, and a line is as wide as described.
+TEST(FormsShapes, RectanglesHideOrShowTheDrawingAndLinesHaveTheirWidth) {
+    using namespace forms::describe;
+    forms::Form form({.name = "FormShapes", .caption = "shapes"},
+                     {rectangle("Shape1", 1500, 1500, 1500, 1500, {.fore = 0xFF, .back = 0xFFFFFF}),
+                      rectangle("Shape2", 4500, 1500, 1500, 1500, {.fore = 0xFF, .transparent = true, .border_width = 2}),
+                      line("Line1", 0, 4500, 7500, 4500, {.fore = 0xFF0000, .border_width = 3})});
+    form.resize(600, 400);
+    form.show();
+    QApplication::processEvents();
+    for (float x = 0; x < 7500; x += 15)
+        for (float y = 0; y < 4000; y += 15) form.canvas().point(x, y, common::palette::green);
+    QApplication::processEvents();
+    const QImage shown = form.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(150, 150), QColor(255, 255, 255));  // inside the opaque rectangle
+    EXPECT_EQ(shown.pixelColor(350, 150), QColor(0, 255, 0));      // inside the outline
+    EXPECT_EQ(shown.pixelColor(301, 150), QColor(255, 0, 0));      // its second border pixel
+    for (int y : {299, 300, 301}) EXPECT_EQ(shown.pixelColor(250, y), QColor(0, 0, 255)) << y;
+    EXPECT_NE(shown.pixelColor(250, 303), QColor(0, 0, 255));
+}

@@ -4,11 +4,12 @@
 
 #include "common/random_source.h"
 #include "tests/driver_fixture.h"
+#include "forms/describe.h"
 #include "forms/windows.h"
 
 namespace {
 
-using forms::Kind;
+using namespace forms::describe;
 
 // A small live window, built only for these tests: a pointing bar whose Ctrl
 // key gives steps of 20, a button, a label, a rectangle, a frame, three
@@ -18,24 +19,18 @@ class LiveWindow : public forms::Form {
 public:
     LiveWindow()
         : Form({.name = "Form1", .caption = "live"},
-               {{.kind = Kind::HScroll, .name = "HScroll1", .left = 600, .top = 600, .width = 3000, .height = 255,
-                 .min = 0, .max = 288, .value = 0},
-                {.kind = Kind::Button, .name = "Command1", .left = 600, .top = 1200, .width = 1200, .height = 375,
-                 .caption = "Calcolo", .back = 0xC0C0C0},
-                {.kind = Kind::Button, .name = "Command2", .left = 2000, .top = 1200, .width = 1200, .height = 375,
-                 .caption = "Estrai"},
-                {.kind = Kind::Label, .name = "Label1", .left = 600, .top = 2000, .width = 6000, .height = 300},
-                {.kind = Kind::Label, .name = "Label2", .left = 600, .top = 2400, .width = 1500, .height = 300,
-                 .caption = "scala"},
-                {.kind = Kind::Shape, .name = "Shape1", .left = 720, .top = 4500, .width = 3000, .height = 200},
-                {.kind = Kind::Frame, .name = "Frame1", .left = 4000, .top = 3000, .width = 2000, .height = 1000},
-                {.kind = Kind::CheckBox, .name = "Check1", .left = 4000, .top = 600, .width = 1500, .height = 300,
-                 .caption = "&Fz"},
-                {.kind = Kind::ComboList, .name = "Combo1", .left = 4000, .top = 1200, .width = 1500, .height = 315,
-                 .items = {"RC=0,1", "RC=0,2"}},
-                {.kind = Kind::Timer, .name = "Timer1", .interval = 10},
-                {.kind = Kind::Timer, .name = "Timer2", .interval = 10},
-                {.kind = Kind::Timer, .name = "Timer3", .interval = 30}}) {
+               {horizontal_scroll_bar("HScroll1", 600, 600, 3000, 255, {.min = 0, .max = 288}),
+                button("Command1", 600, 1200, 1200, 375, "Calcolo", {.back = 0xC0C0C0}),
+                button("Command2", 2000, 1200, 1200, 375, "Estrai"),
+                label("Label1", 600, 2000, 6000, 300, ""),
+                label("Label2", 600, 2400, 1500, 300, "scala"),
+                rectangle("Shape1", 720, 4500, 3000, 200),
+                frame("Frame1", 4000, 3000, 2000, 1000, ""),
+                check_box("Check1", 4000, 600, 1500, 300, "&Fz"),
+                choice_list("Combo1", 4000, 1200, 1500, 315, {"RC=0,1", "RC=0,2"}),
+                timer("Timer1", 0, 0, 10),
+                timer("Timer2", 0, 0, 10),
+                timer("Timer3", 0, 0, 30)}) {
         auto& bar = control<forms::ScrollBar>("HScroll1");
         bar.on_key_down = [this, &bar](int code, int shift) {
             log("KeyDown" + QString::number(code) + "," + QString::number(shift));
