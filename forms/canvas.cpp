@@ -325,15 +325,17 @@ void Canvas::flush() {
     }
     flush_pending_ = false;
     work_done();
-    show_drawn();
+    show_drawn(false);
 }
 
-void Canvas::show_drawn() {
+// What was drawn since the last showing goes to the screen: at once, or
+// when the event loop next paints.
+void Canvas::show_drawn(bool at_once) {
     end_painting();
     if (dirty_x0_ <= dirty_x1_) {
         const QRect area(QPoint(static_cast<int>(dirty_x0_), static_cast<int>(dirty_y0_)),
                          QPoint(static_cast<int>(dirty_x1_), static_cast<int>(dirty_y1_)));
-        if (pacing_) repaint(area);
+        if (at_once) repaint(area);
         else update(area);
     }
     dirty_x0_ = dirty_y0_ = LONG_MAX;
@@ -357,6 +359,15 @@ bool Canvas::run_pass(const std::function<void()>& procedure) {
     return true;
 }
 
+bool Canvas::show_progress() {
+    if (!in_pass_) return true;
+    if (!pass_ended_ && !driven() && isVisible() && (!since_shown_.isValid() || since_shown_.elapsed() >= frame_ms_)) {
+        show_drawn(true);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return !pass_ended_;
+}
+
 void Canvas::end_pass() {
     pass_ended_ = true;
     pacing_ = false;
@@ -365,7 +376,7 @@ void Canvas::end_pass() {
 // One step of a paced pass: what was drawn goes to the screen now, then the
 // event loop runs until the next frame is due.
 void Canvas::pace_step() {
-    show_drawn();
+    show_drawn(true);
     pacing_ = false;
     bool frame_due = false;
     QTimer wake;

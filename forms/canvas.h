@@ -85,6 +85,13 @@ public:
     bool in_pass() const { return in_pass_; }
     // Ends the running pass's pacing: nothing more is shown or waited for.
     void end_pass();
+    // For a pass that takes no input while it runs: the user's presses and
+    // keys wait until it has returned. Called as it draws, this shows what
+    // it drew once a display frame has passed since the drawing was last
+    // shown, and takes the window system's other events (exposure, a close).
+    // Returns false once the window has been closed during the pass: the
+    // pass should end. Driven, or outside a pass, it shows and takes nothing.
+    bool show_progress();
     // Runs when a pass has returned.
     std::function<void()> on_pass_end;
 
@@ -160,7 +167,7 @@ private:
     void attention();
     void schedule_flush();
     void flush();
-    void show_drawn();
+    void show_drawn(bool at_once);
     void pace_step();
 
     // The image, made or grown to the widget's size when first needed.

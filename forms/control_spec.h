@@ -51,6 +51,7 @@ struct ControlSpec {
     int interval = 0;    // timers, ms; 0 = not ticking
     int min = 0, max = 32767, value = 0, small_change = 1, large_change = 1;  // scroll bars
     int border_width = 1;  // lines and rectangles, pixels
+    bool rounded = false;  // rectangles: rounded corners
     QImage (*picture)() = nullptr;  // pictures
     const char* container = nullptr;  // a Frame holding this control
 };

@@ -211,13 +211,14 @@ protected:
     void mousePressEvent(QMouseEvent*) override {}
 };
 
-// A rectangle, opaque or outline only, or a decorative line: drawn above the
+// A rectangle, opaque or outline only, square or with rounded corners (their
+// radius a tenth of the shorter side), or a decorative line: drawn above the
 // surface (what is drawn later stays beneath), but presses go through to the
 // window underneath.
 class Shape : public QWidget {
     Q_OBJECT
 public:
-    Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque, int border_px);
+    Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque, int border_px, bool rounded = false);
     void set_top(double twips);
     void set_height(double twips);
     void set_fill(common::Colour c);
@@ -229,6 +230,7 @@ private:
     common::Colour fill_, border_;
     bool opaque_;
     int border_px_;
+    bool rounded_;
 };
 
 class Line : public QWidget {

@@ -12,7 +12,7 @@ ControlSpec control(Kind kind, const char* name, double left, double top, double
     return {.kind = kind, .name = name, .left = left, .top = top, .width = width, .height = height, .caption = caption,
             .font = o.font, .fore = o.fore, .back = o.back, .border = o.border, .transparent = o.transparent,
             .word_wrap = o.word_wrap, .auto_size = o.auto_size, .visible = o.visible, .max_length = o.max_length,
-            .border_width = o.border_width, .container = o.container};
+            .border_width = o.border_width, .rounded = o.rounded, .container = o.container};
 }
 
 ControlSpec scroll_bar(Kind kind, const char* name, double left, double top, double width, double height,

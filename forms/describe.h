@@ -27,6 +27,7 @@ struct Options {
     bool visible = true;
     int max_length = 0;    // entry boxes; 0 = no limit
     int border_width = 1;  // lines and rectangles, pixels
+    bool rounded = false;  // rectangles: rounded corners
     const char* container = nullptr;  // the frame that holds the control
 };
 
@@ -56,7 +57,7 @@ ControlSpec horizontal_scroll_bar(const char* name, double left, double top, dou
 ControlSpec vertical_scroll_bar(const char* name, double left, double top, double width, double height,
                                 const ScrollRange& range, const Options& options = {});
 // A rectangle filled in `back` with a border in `fore`; `transparent` draws
-// its outline only.
+// its outline only, `rounded` rounds its corners.
 ControlSpec rectangle(const char* name, double left, double top, double width, double height,
                       const Options& options = {});
 // A decorative line from (x1, y1) to (x2, y2) in `fore`.

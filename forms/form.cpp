@@ -156,7 +156,8 @@ void Form::build(const ControlSpec& s) {
         }
         case Kind::Shape:
             w = new Shape(parent, s.back == kDefaultColour ? common::palette::white : s.back,
-                          s.fore == kDefaultColour ? common::palette::black : s.fore, !s.transparent, s.border_width);
+                          s.fore == kDefaultColour ? common::palette::black : s.fore, !s.transparent, s.border_width,
+                          s.rounded);
             break;
         case Kind::Line:
             w = new Line(parent, s.left, s.top, s.width, s.height, s.fore == kDefaultColour ? common::palette::black : s.fore,

@@ -36,8 +36,8 @@ void Frame::paintEvent(QPaintEvent*) {
 
 common::Colour Frame::back_colour() const { return from_qcolor(palette().color(QPalette::Window)); }
 
-Shape::Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque, int border_px)
-    : QWidget(parent), fill_(fill), border_(border), opaque_(opaque), border_px_(std::max(1, border_px)) {
+Shape::Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque, int border_px, bool rounded)
+    : QWidget(parent), fill_(fill), border_(border), opaque_(opaque), border_px_(std::max(1, border_px)), rounded_(rounded) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -52,6 +52,13 @@ void Shape::set_fill(common::Colour c) {
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (rounded_) {
+        const double inset = border_px_ / 2.0, radius = std::min(width(), height()) / 10.0;
+        painter.setPen(QPen(to_qcolor(border_), border_px_));
+        painter.setBrush(opaque_ ? QBrush(to_qcolor(fill_)) : QBrush(Qt::NoBrush));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
+        return;
+    }
     if (opaque_) painter.fillRect(rect(), to_qcolor(fill_));
     for (int i = 0; i < border_px_; ++i) {
         painter.setPen(to_qcolor(border_));

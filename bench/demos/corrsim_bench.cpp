@@ -14,7 +14,10 @@ void BM_SimulatedCurve(benchmark::State& state) {
     double last_p = 0;
     for (auto _ : state)
         corrsim::simulate_curve(samples, 100, corrsim::clock_seeded_generators(common::platform_random()), workers,
-                                [&](const corrsim::SimulatedPoint& p) { last_p = p.p; });
+                                [&](const corrsim::SimulatedPoint& p) {
+                                    last_p = p.p;
+                                    return true;
+                                });
     benchmark::DoNotOptimize(last_p);
     state.SetItemsProcessed(state.iterations() * 241 * (samples + 1) * 15);
 }

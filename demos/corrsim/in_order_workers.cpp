@@ -1,5 +1,7 @@
 #include "demos/corrsim/in_order_workers.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -9,9 +11,15 @@
 
 namespace corrsim {
 
+unsigned usable_cores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 void run_in_index_order(std::size_t n, unsigned workers, const std::function<double(std::size_t)>& job,
-                        const std::function<void(std::size_t, double)>& deliver) {
-    if (workers == 0) workers = std::max(1u, std::thread::hardware_concurrency());
+                        const std::function<bool(std::size_t, double)>& deliver) {
+    if (workers == 0) workers = usable_cores();
     std::vector<double> results(n);
     std::vector<bool> done(n, false);
     std::mutex mutex;
@@ -32,7 +40,7 @@ void run_in_index_order(std::size_t n, unsigned workers, const std::function<dou
     };
     std::vector<std::jthread> threads;
     for (unsigned w = 0; w < std::min<std::size_t>(workers, n); ++w) threads.emplace_back(work);
-    // Should a delivery throw, the workers take no further index and are
+    // However the deliveries end, the workers take no further index and are
     // joined before the results go out of scope.
     struct StopOnExit {
         std::atomic<bool>& stopping;
@@ -46,7 +54,7 @@ void run_in_index_order(std::size_t n, unsigned workers, const std::function<dou
             finished.wait(lock, [&] { return done[i]; });
             result = results[i];
         }
-        deliver(i, result);
+        if (!deliver(i, result)) return;
     }
 }
 

@@ -56,10 +56,12 @@ struct SimulatedPoint {
 };
 
 // The simulated curve: every S value worked out on `workers` threads (0: one
-// per core); on_point runs on the calling thread for each finished value in
-// S order, so the circles can be drawn from left to right as the work goes on.
+// per usable core); on_point runs on the calling thread for each finished
+// value in S order, so the circles can be drawn from left to right as the
+// work goes on. It returns whether to go on: false ends the run once the
+// values under way are done, and no further one is started.
 void simulate_curve(int samples, int beta, const GeneratorForSnr& generators, unsigned workers,
-                    const std::function<void(const SimulatedPoint&)>& on_point);
+                    const std::function<bool(const SimulatedPoint&)>& on_point);
 
 // A point's blue circle of radius 10 at (x of S, 3200 − 6400·(p − 0.5)).
 void draw_simulated_point(common::Surface& s, const SimulatedPoint& point);

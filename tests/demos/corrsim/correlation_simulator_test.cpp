@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -149,7 +151,10 @@ TEST(SimulatedCurve, ScriptedSnrValueDeliveredInOrder) {
         return std::make_unique<ScriptedSource>(k == kScripted ? three_samples() : std::vector<float>{});
     };
     std::vector<SimulatedPoint> points;
-    corrsim::simulate_curve(2, 100, generators, 4, [&](const SimulatedPoint& p) { points.push_back(p); });
+    corrsim::simulate_curve(2, 100, generators, 4, [&](const SimulatedPoint& p) {
+        points.push_back(p);
+        return true;
+    });
     ASSERT_EQ(points.size(), 241u);
     for (std::size_t k = 0; k < points.size(); ++k) {
         ASSERT_EQ(points[k].k, k);
@@ -207,6 +212,7 @@ std::vector<double> offsets_from_the_computed_curve(int samples, int beta) {
         RecordingSurface s;
         corrsim::draw_simulated_point(s, p);
         offsets.push_back(s.circles[0].y - corrsim::correlation_y(corrsim::computed_correlation(p.snr_db)));
+        return true;
     });
     return offsets;
 }
@@ -268,12 +274,59 @@ TEST(InOrderWorkers, DeliversEachResultInIndexOrderWhileLaterOnesRun) {
                 const std::lock_guard lock(m);
                 first_delivered = true;
                 cv.notify_all();
+                return true;
             });
         std::vector<std::size_t> expected(kJobs);
         std::iota(expected.begin(), expected.end(), 0);
         EXPECT_EQ(order, expected) << workers;
         EXPECT_FALSE(waited_too_long) << workers;
     }
+}
+
+TEST(InOrderWorkers, ADeliveryThatSaysStopEndsTheRun) {
+    std::atomic<int> ran{0};
+    std::vector<std::size_t> delivered;
+    corrsim::run_in_index_order(
+        10000, 2,
+        [&](std::size_t i) {
+            ++ran;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return double(i);
+        },
+        [&](std::size_t i, double) {
+            delivered.push_back(i);
+            return i < 3;
+        });
+    EXPECT_EQ(delivered, (std::vector<std::size_t>{0, 1, 2, 3}));
+    EXPECT_LT(ran.load(), 100);
+}
+
+// No worker count given, the threads are as many as the cores the process
+// may use, not as many as the machine has.
+TEST(InOrderWorkers, AsManyThreadsAsUsableCores) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const unsigned cores_on_one = corrsim::usable_cores();
+    std::mutex m;
+    std::set<std::thread::id> threads;
+    corrsim::run_in_index_order(
+        20, 0,
+        [&](std::size_t) {
+            const std::lock_guard lock(m);
+            threads.insert(std::this_thread::get_id());
+            return 0.0;
+        },
+        [](std::size_t, double) { return true; });
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(cores_on_one, 1u);
+    EXPECT_EQ(threads.size(), 1u);
+    EXPECT_EQ(corrsim::usable_cores(), static_cast<unsigned>(CPU_COUNT(&all)));
 }
 
 TEST(InOrderWorkers, ADeliveryThatThrowsStopsTheWork) {
@@ -285,12 +338,16 @@ TEST(InOrderWorkers, ADeliveryThatThrowsStopsTheWork) {
                          std::this_thread::sleep_for(std::chrono::milliseconds(1));
                          return double(i);
                      },
-                     [](std::size_t i, double) {
+                     [](std::size_t i, double) -> bool {
                          if (i == 3) throw std::runtime_error("stop");
+                         return true;
                      }),
                  std::runtime_error);
     EXPECT_LT(ran.load(), 10000);
-    corrsim::run_in_index_order(0, 4, [](std::size_t) { return 0.0; }, [](std::size_t, double) { FAIL(); });
+    corrsim::run_in_index_order(0, 4, [](std::size_t) { return 0.0; }, [](std::size_t, double) {
+        ADD_FAILURE();
+        return true;
+    });
 }
 
 }  // namespace
