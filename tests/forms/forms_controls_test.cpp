@@ -245,12 +245,15 @@ TEST_F(FormsControls, TextGoesLineByLineFromTheTopLeftCorner) {
 }  // namespace
 
 // Rectangles and lines lie above the drawing: an opaque rectangle hides it,
-// an outline one shows it through, and a line is as wide as described.
+// an outline one shows it through, a rounded one shows it past its corners
+// too, and a line is as wide as described.
 TEST(FormsShapes, RectanglesHideOrShowTheDrawingAndLinesHaveTheirWidth) {
     using namespace forms::describe;
     forms::Form form({.name = "FormShapes", .caption = "shapes"},
                      {rectangle("Shape1", 1500, 1500, 1500, 1500, {.fore = 0xFF, .back = 0xFFFFFF}),
                       rectangle("Shape2", 4500, 1500, 1500, 1500, {.fore = 0xFF, .transparent = true, .border_width = 2}),
+                      rectangle("Shape3", 6000, 1500, 1500, 1500,
+                                {.fore = 0xFF, .transparent = true, .border_width = 3, .rounded = true}),
                       line("Line1", 0, 4500, 7500, 4500, {.fore = 0xFF0000, .border_width = 3})});
     form.resize(600, 400);
     form.show();
@@ -264,4 +267,7 @@ TEST(FormsShapes, RectanglesHideOrShowTheDrawingAndLinesHaveTheirWidth) {
     EXPECT_EQ(shown.pixelColor(301, 150), QColor(255, 0, 0));      // its second border pixel
     for (int y : {299, 300, 301}) EXPECT_EQ(shown.pixelColor(250, y), QColor(0, 0, 255)) << y;
     EXPECT_NE(shown.pixelColor(250, 303), QColor(0, 0, 255));
+    for (int y : {100, 101, 102}) EXPECT_EQ(shown.pixelColor(450, y), QColor(255, 0, 0)) << y;  // its top edge, 3 wide
+    for (QPoint green : {QPoint(450, 103), QPoint(450, 150), QPoint(400, 100), QPoint(499, 199)})
+        EXPECT_EQ(shown.pixelColor(green), QColor(0, 255, 0)) << green.x() << "," << green.y();  // inside, and the corners
 }
