@@ -38,6 +38,14 @@ void BM_DScanSliceTable(benchmark::State& state) {
 }
 BENCHMARK(BM_DScanSliceTable)->Unit(benchmark::kMicrosecond);
 
+// The table of running sums of each step, built once, on the first question
+// that needs it: what the first question of its kind adds to its answer.
+void BM_RunningSumTable(benchmark::State& state, double dx) {
+    for (auto _ : state) benchmark::DoNotOptimize(common::RectangleSums(dx));
+}
+BENCHMARK_CAPTURE(BM_RunningSumTable, Step0_001, 0.001)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RunningSumTable, Step0_0001, 0.0001)->Unit(benchmark::kMillisecond);
+
 // The three questions whole, at q = 2.33; the d question with a p(D) the
 // scan never exceeds runs all 300,001 steps.
 void BM_Question(benchmark::State& state, int question, const char* text) {

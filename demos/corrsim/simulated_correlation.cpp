@@ -67,7 +67,16 @@ int clipped_coincidence(const SampleNoise& n, double amplitude) {
 double integrate_coincidence(double acc, int c, int beta) { return c + acc - acc / beta; }
 
 double simulate_coincidence_fraction(common::UniformSource& g, double snr_db, int samples, int beta) {
-    if (auto* own = dynamic_cast<common::MixingGenerator*>(&g)) return coincidence_fraction(*own, snr_db, samples, beta);
+    if (auto* own = dynamic_cast<common::MixingGenerator*>(&g)) {
+        // Drawn from a copy on this thread's own stack: the generators of S
+        // values worked side by side may share a cache line, and writing
+        // their states there at every draw would make the threads wait on
+        // one another.
+        common::MixingGenerator local = *own;
+        const double p = coincidence_fraction(local, snr_db, samples, beta);
+        *own = local;
+        return p;
+    }
     return coincidence_fraction(g, snr_db, samples, beta);
 }
 

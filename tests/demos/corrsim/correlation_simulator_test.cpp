@@ -145,6 +145,15 @@ TEST(SimulatedCurve, OneSnrValueFromScriptedDraws) {
     EXPECT_DOUBLE_EQ(corrsim::simulate_coincidence_fraction(unanimous, -60, 0, 6400), 1.0 / 6400);
 }
 
+// The program's generator goes on from where the S value left it, as if
+// every draw had been taken from it directly.
+TEST(SimulatedCurve, TheGeneratorGoesOnAfterItsDraws) {
+    common::MixingGenerator used, drawn_directly;
+    corrsim::simulate_coincidence_fraction(used, 0, 10, 100);
+    for (int i = 0; i < 11 * 15; ++i) drawn_directly.next();
+    EXPECT_EQ(used.next(), drawn_directly.next());
+}
+
 TEST(SimulatedCurve, ScriptedSnrValueDeliveredInOrder) {
     constexpr std::size_t kScripted = 120;  // 0 dB
     const corrsim::GeneratorForSnr generators = [](std::size_t k) -> std::unique_ptr<common::UniformSource> {
