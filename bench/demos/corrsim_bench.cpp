@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/demos/simulated_curve_runs.h"
 #include "common/random_source.h"
 #include "demos/corrsim/simulated_correlation.h"
 
@@ -21,16 +22,6 @@ void BM_SimulatedCurve(benchmark::State& state) {
     benchmark::DoNotOptimize(last_p);
     state.SetItemsProcessed(state.iterations() * 241 * (samples + 1) * 15);
 }
-BENCHMARK(BM_SimulatedCurve)
-    ->ArgNames({"samples", "workers"})
-    ->Args({20000, 1})
-    ->Args({20000, 2})
-    ->Args({20000, 0})
-    ->Args({200000, 1})
-    ->Args({200000, 2})
-    ->Args({200000, 0})
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulatedCurve)->Apply(simulated_curve_runs);
 
 }  // namespace

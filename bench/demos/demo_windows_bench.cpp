@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
+#include "bench/demos/simulated_curve_runs.h"
 #include "demos/corrsim/correlation_simulator_window.h"
 #include "forms/run_mode.h"
 #include "forms/windows.h"
@@ -36,17 +37,7 @@ void BM_SimulatedCurveThroughTheWindow(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 241 * (state.range(0) + 1) * 15);
 }
-BENCHMARK(BM_SimulatedCurveThroughTheWindow)
-    ->ArgNames({"samples", "workers"})
-    ->Args({20000, 1})
-    ->Args({20000, 2})
-    ->Args({20000, 0})
-    ->Args({200000, 1})
-    ->Args({200000, 2})
-    ->Args({200000, 0})
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulatedCurveThroughTheWindow)->Apply(simulated_curve_runs);
 
 // Each question of the ROC calculator through its window, at the threshold
 // 2.33, with inputs that run its scan whole: the click of "calcolo var. ( q )"
