@@ -21,47 +21,50 @@ forms::ControlSpec sized_label(const char* name, double left, double top, std::s
     return label(name, left, top, 0, 0, caption, options);
 }
 
+// A section's frame and title, the box around a question's results, the
+// smaller captions, and the question buttons.
+const Options kFrame{.fore = palette::dark_grey, .transparent = true, .border_width = 3, .rounded = true};
+const Options kSectionTitle{.font = bold(12), .fore = palette::dark_grey};
+const Options kResultsBox{.transparent = true};
+const Options kSmall{.font = bold(8.25)};
+const Options kQuestionButton{.font = bold(8.25), .back = kIdle};
+
 const std::vector<forms::ControlSpec>& controls() {
-    const Options frame{.fore = palette::dark_grey, .transparent = true, .border_width = 3, .rounded = true};
-    const Options section_title{.font = bold(12), .fore = palette::dark_grey};
-    const Options results_box{.transparent = true};
-    const Options small{.font = bold(8.25)};
-    const Options button_style{.font = bold(8.25), .back = kIdle};
     static const std::vector<forms::ControlSpec> list{
         sized_label("Label21", 360, 480, "     CALCOLATORE   VARIABILI  CURVE   ROC",
                     {.font = bold(24), .fore = palette::dark_grey}),
         // Section 1: the threshold.
-        rectangle("Shape4(0)", 840, 2160, 3615, 4455, frame),
-        label("Label22(0)", 1200, 2280, 1335, 375, "sezione 1", section_title),
-        button("Command1", 2760, 2760, 1215, 495, "calcolo var. ( q )", button_style),
-        sized_label("Label1", 960, 3600, "p(FA) impostato %", small),
+        rectangle("Shape4(0)", 840, 2160, 3615, 4455, kFrame),
+        label("Label22(0)", 1200, 2280, 1335, 375, "sezione 1", kSectionTitle),
+        button("Command1", 2760, 2760, 1215, 495, "calcolo var. ( q )", kQuestionButton),
+        sized_label("Label1", 960, 3600, "p(FA) impostato %", kSmall),
         entry_box("Text1", 3000, 3480, 735, 375, ""),
         sized_label("Label3", 2040, 3960, "  da  0.1 %    a   49 %"),
-        rectangle("Shape1", 1440, 4920, 2535, 1335, results_box),
+        rectangle("Shape1", 1440, 4920, 2535, 1335, kResultsBox),
         sized_label("Label8", 1920, 5040, "dati calcolati"),
         sized_label("Label9", 1560, 5400, "p(FA) ="),
         sized_label("Label19", 2640, 5400, ""),
         label("Label10", 1800, 5760, 375, 255, "q ="),
         sized_label("Label11", 2280, 5760, ""),
         // Section 2: the detection index, and the detection probability.
-        rectangle("Shape4(1)", 4800, 2160, 6975, 4455, frame),
-        label("Label22(1)", 5160, 2280, 1335, 375, "sezione 2", section_title),
-        button("Command2", 6480, 2760, 1215, 495, "calcolo var.  (d)", button_style),
-        sized_label("Label2", 4920, 4080, "p(D) impostato %", small),
+        rectangle("Shape4(1)", 4800, 2160, 6975, 4455, kFrame),
+        label("Label22(1)", 5160, 2280, 1335, 375, "sezione 2", kSectionTitle),
+        button("Command2", 6480, 2760, 1215, 495, "calcolo var.  (d)", kQuestionButton),
+        sized_label("Label2", 4920, 4080, "p(D) impostato %", kSmall),
         entry_box("Text2", 6720, 3960, 735, 420, ""),
-        sized_label("Label4", 6120, 4440, "per  p(D) > p(FA) ", small),
-        sized_label("Label28", 6480, 4680, "p(D) < 99.1 %", small),
-        rectangle("Shape2(0)", 5280, 5040, 2535, 1335, results_box),
+        sized_label("Label4", 6120, 4440, "per  p(D) > p(FA) ", kSmall),
+        sized_label("Label28", 6480, 4680, "p(D) < 99.1 %", kSmall),
+        rectangle("Shape2(0)", 5280, 5040, 2535, 1335, kResultsBox),
         label("Label12(0)", 5760, 5160, 1575, 255, "dati calcolati"),
         sized_label("Label13", 5520, 5520, "p(D) ="),
         sized_label("Label14", 6480, 5520, ""),
         sized_label("Label15", 5640, 5880, "d = "),
         label("Label16", 6240, 5880, 315, 240, ""),
-        button("Command4", 9480, 2760, 1215, 495, "calcolo var. p(D)", button_style),
-        sized_label("Label24", 8400, 4080, " (d) impostato", small),
+        button("Command4", 9480, 2760, 1215, 495, "calcolo var. p(D)", kQuestionButton),
+        sized_label("Label24", 8400, 4080, " (d) impostato", kSmall),
         entry_box("Text5", 9720, 3960, 735, 420, ""),
         sized_label("Label25", 9600, 4440, "per d < 40"),
-        rectangle("Shape2(1)", 8760, 5040, 2535, 1335, results_box),
+        rectangle("Shape2(1)", 8760, 5040, 2535, 1335, kResultsBox),
         label("Label12(1)", 9000, 5160, 1575, 255, "dato calcolato"),
         sized_label("Label26", 9000, 5520, "p(D) ="),
         label("Label27", 9960, 5520, 855, 255, ""),
