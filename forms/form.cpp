@@ -202,7 +202,7 @@ void Form::missing_control(const char* name) const {
     std::abort();
 }
 
-void Form::set_tab_order(std::initializer_list<const char*> names) {
+void Form::set_tab_order(std::span<const char* const> names) {
     QWidget* previous = nullptr;
     for (const char* n : names) {
         auto* w = findChild<QWidget*>(QString::fromLatin1(n));
