@@ -155,7 +155,7 @@ void Form::build(const ControlSpec& s) {
             break;
         }
         case Kind::Shape:
-            w = new Shape(parent, s.back == kDefaultColour ? common::palette::white : s.back,
+            w = new Shape(parent, s.top, s.height, s.back == kDefaultColour ? common::palette::white : s.back,
                           s.fore == kDefaultColour ? common::palette::black : s.fore, !s.transparent, s.border_width);
             break;
         case Kind::Line:
