@@ -6,6 +6,7 @@
 #include "common/plain_number.h"
 #include "demonstrator/engine/bearing_cells.h"
 #include "tests/demonstrator/console_window_fixture.h"
+#include "tests/forms/laid_out_text.h"
 
 namespace {
 
@@ -174,6 +175,21 @@ TEST_F(ConsoleTest, TheReducedBuildsShowTheTargetBeamsOutput) {
     start("neptira_b");
     EXPECT_TRUE(refused("print Form1.Combo5"));
     EXPECT_EQ(print("Label8"), " NEPTIRA  2000");
+}
+
+// The bearing scale's marks stand under their tick lines in every build.
+TEST_F(ConsoleTest, TheScaleMarksStandUnderTheirTicks) {
+    for (const char* program : {"neptira", "vavodera"}) {
+        start(program);
+        const auto& scale = window().control<forms::Label>("Label4");
+        const forms::TextMetrics metrics(scale.font());
+        for (const auto& [tick, mark] : {std::pair{"Line3", "270°"}, std::pair{"Line4", "0°"}, std::pair{"Line5", "90°"}}) {
+            const QWidget& line = window().control<QWidget>(tick);
+            const double line_x = line.x() + line.width() / 2.0;
+            EXPECT_NEAR(scale.x() + word_centre(metrics, scale.text(), QString::fromUtf8(mark)), line_x, 4)
+                << program << " " << tick;
+        }
+    }
 }
 
 }  // namespace
