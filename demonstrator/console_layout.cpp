@@ -23,14 +23,21 @@ constexpr forms::FontSpec verdana(double points) { return {.family = "Verdana", 
 constexpr std::string_view kScale =
     "                          270°                               0°                               90°";
 
+// The threshold's rectangle by build: fill (back) and border (fore).
+Options threshold_shape(Threshold threshold) {
+    switch (threshold) {
+        case Threshold::Mask: return {.fore = palette::dark_yellow, .back = palette::dark_yellow};
+        case Threshold::MarkerBar: return {.fore = palette::black, .back = palette::dark_yellow};
+        case Threshold::BlackMask: return {.fore = palette::black, .back = palette::black};
+        case Threshold::OutlineMask: return {.fore = palette::black, .back = palette::dark_grey, .transparent = true};
+        case Threshold::None: break;
+    }
+    return {};
+}
+
 void add_display(std::vector<forms::ControlSpec>& c, const ConsoleBuild& build) {
-    const common::Colour mask_fill = build.threshold == Threshold::BlackMask ? palette::black : palette::dark_yellow;
-    const common::Colour mask_border = build.threshold == Threshold::Mask ? palette::dark_yellow : palette::black;
     if (build.threshold != Threshold::None)
-        c.push_back(rectangle("Shape1", 720, 4500, 10455, 200,
-                              {.fore = mask_border,
-                               .back = build.threshold == Threshold::OutlineMask ? palette::dark_grey : mask_fill,
-                               .transparent = build.threshold == Threshold::OutlineMask}));
+        c.push_back(rectangle("Shape1", 720, 4500, 10455, 200, threshold_shape(build.threshold)));
     c.insert(c.end(), {
         line("Line2", 600, 5200, 11340, 5200, {.fore = palette::highlight_text, .border_width = 3}),
         line("Line3", 3310, 4900, 3310, 5200, {.fore = kWindowColour, .border_width = 2}),
@@ -107,38 +114,32 @@ void add_operator_panel(std::vector<forms::ControlSpec>& c, const ConsoleBuild& 
         button("Command14", 7848, 1440, 1215, 615, " &Puntam. Audio", idle_9),
         toggle_button("Check3", 9360, 1440, 1215, 615, "&Fz", {.font = bold(9.75), .container = "Frame1"}),
     });
-    const Options title{.fore = palette::highlight_text, .back = palette::blue, .border = true, .auto_size = true,
-                        .container = "Frame1"};
+    // The panel's title: white on blue, its face and place by build.
+    Options title{.font = verdana(15.75), .fore = palette::highlight_text, .back = palette::blue, .border = true,
+                  .auto_size = true, .container = "Frame1"};
     if (build.reduced) {
-        Options reduced = title;
-        reduced.font = forms::FontSpec{.family = "Times New Roman", .points = 15.75, .bold = true, .italic = true};
-        c.push_back(label("Label8", 240, 2280, 0, 0, " NEPTIRA  2000", reduced));
+        title.font = forms::FontSpec{.family = "Times New Roman", .points = 15.75, .bold = true, .italic = true};
+        c.push_back(label("Label8", 240, 2280, 0, 0, " NEPTIRA  2000", title));
     } else {
-        Options full = title;
-        full.font = verdana(15.75);
-        c.push_back(label("Label8", 360, 2760, 0, 0, "Sonar passivo NEPTIRA  2000", full));
+        c.push_back(label("Label8", 360, 2760, 0, 0, "Sonar passivo NEPTIRA  2000", title));
     }
 }
 
-// The threshold slider and its caption, where each build has them.
+// The threshold slider and its caption, where each build has them; the
+// marker bar's slider runs from 4500 at the top to 0 at the bottom.
 void add_threshold_slider(std::vector<forms::ControlSpec>& c, const ConsoleBuild& build) {
     struct Place {
         double slider_left, slider_top, caption_left, caption_top;
+        ScrollRange range;
     };
+    constexpr ScrollRange kDownward{.min = 0, .max = 4500, .value = 4500};
+    if (build.threshold == Threshold::None) return;
+    const Place p = build.threshold == Threshold::MarkerBar ? Place{1680, 2400, 1560, 2040, {.min = 4500, .max = 0}}
+                    : build.reduced                         ? Place{480, 5520, 360, 5160, kDownward}
+                                                            : Place{2760, 2520, 2400, 1920, kDownward};
     const Options in_panel{.container = "Frame3"};
-    switch (build.threshold) {
-        case Threshold::None: return;
-        case Threshold::MarkerBar:
-            c.push_back(label("Label11", 1560, 2040, 975, 375, "Soglia", in_panel));
-            c.push_back(vertical_scroll_bar("VScroll2", 1680, 2400, 495, 2415, {.min = 4500, .max = 0, .value = 0},
-                                            in_panel));
-            return;
-        default: break;
-    }
-    const Place p = build.reduced ? Place{480, 5520, 360, 5160} : Place{2760, 2520, 2400, 1920};
     c.push_back(label("Label11", p.caption_left, p.caption_top, 975, 375, "Soglia", in_panel));
-    c.push_back(vertical_scroll_bar("VScroll2", p.slider_left, p.slider_top, 495, 2415,
-                                    {.min = 0, .max = 4500, .value = 4500}, in_panel));
+    c.push_back(vertical_scroll_bar("VScroll2", p.slider_left, p.slider_top, 495, 2415, p.range, in_panel));
 }
 
 void add_simulator_panel(std::vector<forms::ControlSpec>& c, const ConsoleBuild& build) {
