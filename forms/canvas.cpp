@@ -169,7 +169,9 @@ QPainter& Canvas::painter() {
 QPainter& Canvas::painter(common::Colour rgb) {
     painter();
     if (rgb != pen_) {
-        painter_.setPen(QPen(to_qcolor(rgb), 0));
+        QPen pen(to_qcolor(rgb), 0);
+        pen.setCapStyle(line_end_drawn_ ? Qt::SquareCap : Qt::FlatCap);  // a flat cap leaves the end pixel out
+        painter_.setPen(pen);
         pen_ = rgb;
     }
     return painter_;
@@ -231,9 +233,16 @@ void Canvas::do_line(float x1, float y1, float x2, float y2, common::Colour c) {
     const int ix2 = static_cast<int>(std::floor(bx + 0.5)), iy2 = static_cast<int>(std::floor(by + 0.5));
     const int left = std::min(ix1, ix2), right = std::max(ix1, ix2);
     const int top = std::min(iy1, iy2), bottom = std::max(iy1, iy2);
-    if (ix1 == ix2) vertical_run(ix1, top, bottom, argb(rgb));
-    else if (iy1 == iy2) horizontal_run(iy1, left, right, argb(rgb));
-    else {
+    // Without its end pixel, a vertical or horizontal run stops one short.
+    const int short_x = line_end_drawn_ ? 0 : (ix2 > ix1) - (ix2 < ix1);
+    const int short_y = line_end_drawn_ ? 0 : (iy2 > iy1) - (iy2 < iy1);
+    if (ix1 == ix2) {
+        // A line from a pixel to itself has nothing left without its end pixel.
+        if (iy1 != iy2 || line_end_drawn_)
+            vertical_run(ix1, std::min(iy1, iy2 - short_y), std::max(iy1, iy2 - short_y), argb(rgb));
+    } else if (iy1 == iy2) {
+        horizontal_run(iy1, std::min(ix1, ix2 - short_x), std::max(ix1, ix2 - short_x), argb(rgb));
+    } else {
         painter(rgb).drawLine(QPointF(ix1, iy1), QPointF(ix2, iy2));
         clear_wide_vector_state();
     }

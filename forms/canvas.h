@@ -64,6 +64,16 @@ public:
     void point(float x, float y, common::Colour c = common::palette::foreground) { do_point(x, y, c); }
 
     void set_fore_colour(common::Colour c) { fore_ = c; }
+
+    // Whether a line covers the pixel of its end point; it does unless a
+    // window says otherwise. The old platform's lines stopped one pixel short
+    // of it (and a line from a point to itself drew nothing), so a window
+    // that draws a column in two lines meeting one twip apart leaves no pixel
+    // of the first behind the second only under that rule.
+    void set_line_end_drawn(bool drawn) {
+        line_end_drawn_ = drawn;
+        pen_ = kNoPen;
+    }
     common::Colour fore_colour() const { return fore_; }
     void set_back_colour(common::Colour c);
     void set_background_picture(QImage picture);
@@ -187,6 +197,7 @@ private:
     QPainter painter_;
     static constexpr common::Colour kNoPen = 0xFFFFFFFFu;
     common::Colour pen_ = kNoPen;
+    bool line_end_drawn_ = true;
     common::Colour fore_ = common::palette::button_text;
     common::Colour back_ = common::palette::button_face;
     QImage background_;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "common/palette.h"
 #include "forms/control_spec.h"
@@ -204,29 +205,39 @@ class Frame : public QGroupBox, public Events {
 public:
     explicit Frame(QWidget* parent);
     void set_back_colour(common::Colour c);
+    // The colour as set (a system colour stays one), or the one it shows.
     common::Colour back_colour() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override {}
+
+private:
+    std::optional<common::Colour> back_;
 };
 
 // A rectangle, opaque or outline only, square or with rounded corners (their
 // radius a tenth of the shorter side), or a decorative line: drawn above the
 // surface (what is drawn later stays beneath), but presses go through to the
 // window underneath.
+// Its top and height read back in twips as they were set, whatever pixels
+// they cover.
 class Shape : public QWidget {
     Q_OBJECT
 public:
-    Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque, int border_px, bool rounded = false);
+    Shape(QWidget* parent, double top_twips, double height_twips, common::Colour fill, common::Colour border, bool opaque,
+          int border_px, bool rounded);
     void set_top(double twips);
     void set_height(double twips);
+    double top_twips() const { return top_; }
+    double height_twips() const { return height_; }
     void set_fill(common::Colour c);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    double top_, height_;
     common::Colour fill_, border_;
     bool opaque_;
     int border_px_;

@@ -155,7 +155,7 @@ void Form::build(const ControlSpec& s) {
             break;
         }
         case Kind::Shape:
-            w = new Shape(parent, s.back == kDefaultColour ? common::palette::white : s.back,
+            w = new Shape(parent, s.top, s.height, s.back == kDefaultColour ? common::palette::white : s.back,
                           s.fore == kDefaultColour ? common::palette::black : s.fore, !s.transparent, s.border_width,
                           s.rounded);
             break;
@@ -203,7 +203,7 @@ void Form::missing_control(const char* name) const {
     std::abort();
 }
 
-void Form::set_tab_order(std::initializer_list<const char*> names) {
+void Form::set_tab_order(std::span<const char* const> names) {
     QWidget* previous = nullptr;
     for (const char* n : names) {
         auto* w = findChild<QWidget*>(QString::fromLatin1(n));

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +57,8 @@ public:
     void filter_numeric(std::initializer_list<const char*> fields, std::string_view accepted);
 
     // Tab order; the first control gets the focus when the window opens.
-    void set_tab_order(std::initializer_list<const char*> names);
+    void set_tab_order(std::initializer_list<const char*> names) { set_tab_order(std::span(names.begin(), names.size())); }
+    void set_tab_order(std::span<const char* const> names);
 
     // The random source and clock the window draws from: the program's own,
     // unless given others; in driven mode the window's scripted ones.

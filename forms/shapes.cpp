@@ -8,6 +8,7 @@ namespace forms {
 Frame::Frame(QWidget* parent) : QGroupBox(parent) { raise_events(this); }
 
 void Frame::set_back_colour(common::Colour c) {
+    back_ = c;
     QPalette p = palette();
     p.setColor(QPalette::Window, to_qcolor(c));
     setPalette(p);
@@ -34,16 +35,30 @@ void Frame::paintEvent(QPaintEvent*) {
     draw_text_line(painter, metrics, kTitleLeft, 0, title);
 }
 
-common::Colour Frame::back_colour() const { return from_qcolor(palette().color(QPalette::Window)); }
+common::Colour Frame::back_colour() const { return back_.value_or(from_qcolor(palette().color(QPalette::Window))); }
 
-Shape::Shape(QWidget* parent, common::Colour fill, common::Colour border, bool opaque, int border_px, bool rounded)
-    : QWidget(parent), fill_(fill), border_(border), opaque_(opaque), border_px_(std::max(1, border_px)), rounded_(rounded) {
+Shape::Shape(QWidget* parent, double top_twips, double height_twips, common::Colour fill, common::Colour border,
+             bool opaque, int border_px, bool rounded)
+    : QWidget(parent),
+      top_(top_twips),
+      height_(height_twips),
+      fill_(fill),
+      border_(border),
+      opaque_(opaque),
+      border_px_(std::max(1, border_px)),
+      rounded_(rounded) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Shape::set_top(double twips) { move(x(), twips_to_px(twips)); }
+void Shape::set_top(double twips) {
+    top_ = twips;
+    move(x(), twips_to_px(twips));
+}
 
-void Shape::set_height(double twips) { resize(width(), std::max(0, twips_to_px(twips))); }
+void Shape::set_height(double twips) {
+    height_ = twips;
+    resize(width(), std::max(0, twips_to_px(twips)));
+}
 
 void Shape::set_fill(common::Colour c) {
     fill_ = c;

@@ -89,6 +89,10 @@ bool is_place(const std::string& name) { return name == "Left" || name == "Top" 
 std::string property_text(const QObject* control, const std::string& property) {
     const auto* w = qobject_cast<const QWidget*>(control);
     if (!w) return {};
+    if (const auto* shape = qobject_cast<const forms::Shape*>(control)) {
+        if (property == "Top") return twips_text(static_cast<float>(shape->top_twips()));
+        if (property == "Height") return twips_text(static_cast<float>(shape->height_twips()));
+    }
     if (property == "Left") return std::to_string(twips_of(w->x()));
     if (property == "Top") return std::to_string(twips_of(w->y()));
     if (property == "Width") return std::to_string(twips_of(w->width()));

@@ -26,7 +26,7 @@ std::array<std::string, kCells> bearing_texts() {
 }
 
 int cell_at(float x_twips) {
-    const int nearest = common::store_rounded((static_cast<double>(x_twips) - 692) / 36.5);
+    const int nearest = common::store_rounded((static_cast<double>(x_twips) - kFirstCellX) / kCellPitch);
     return std::max(std::min(nearest, 272), 16);
 }
 

@@ -13,6 +13,11 @@ inline constexpr int kCentreCell = 144;
 // 1.25·i − 180 from cell 145.
 double cell_bearing(int cell);
 
+// The cells stand 36.5 twips apart across the display, cell 0 at x 692.
+inline constexpr double kFirstCellX = 692;
+inline constexpr double kCellPitch = 36.5;
+inline constexpr double cell_x(int cell) { return kFirstCellX + kCellPitch * cell; }
+
 // The bearing texts of the 289 cells: two blanks, then the bearing with a
 // comma and two decimals ("  180,00", "  0,00", "  90,00"). The comma is part
 // of the text and does not follow the locale.

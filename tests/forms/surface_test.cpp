@@ -72,6 +72,42 @@ TEST(Surface, VerticalAndHorizontalLinesLandWhereAPainterPutsThem) {
     EXPECT_EQ(canvas.snapshot(), expected);
 }
 
+// Told to, lines stop one pixel short of their end point, as the old
+// platform's did, and a line from a pixel to itself draws nothing; so two
+// lines of a column that meet one twip apart leave nothing of the first.
+TEST(Surface, LinesMayLeaveOutTheirEndPixel) {
+    Painted form;
+    show_at(form, QSize(400, 300));
+    forms::Canvas& canvas = form.canvas();
+    canvas.set_line_end_drawn(false);
+    const QImage before = canvas.snapshot();
+    const QRgb yellow = 0xFFFFFF00, green = 0xFF008000;
+    canvas.line(150, 1500, 150, 3000, common::palette::yellow);  // pixels 100 to 199 of column 10
+    canvas.line(3000, 450, 1500, 450, common::palette::yellow);  // pixels 200 down to 101 of row 30
+    canvas.line(600, 600, 600, 600, common::palette::yellow);    // nothing
+    canvas.line(900, 300, 1050, 390, common::palette::yellow);   // (60, 20) to (70, 26), without (70, 26)
+    const QImage drawn = canvas.snapshot();
+    EXPECT_EQ(drawn.pixel(10, 100), yellow);
+    EXPECT_EQ(drawn.pixel(10, 199), yellow);
+    EXPECT_EQ(drawn.pixel(10, 200), before.pixel(10, 200));
+    EXPECT_EQ(drawn.pixel(200, 30), yellow);
+    EXPECT_EQ(drawn.pixel(101, 30), yellow);
+    EXPECT_EQ(drawn.pixel(100, 30), before.pixel(100, 30));
+    EXPECT_EQ(drawn.pixel(40, 40), before.pixel(40, 40));
+    EXPECT_EQ(drawn.pixel(60, 20), yellow);
+    EXPECT_EQ(drawn.pixel(70, 26), before.pixel(70, 26));
+
+    // A bar whose top lies below its base: the ground's line from one twip
+    // above the top covers the whole bar, whichever pixels the two ends round to.
+    for (float top = 3000; top < 3300; top += 1) {
+        canvas.line(300, 3000, 300, top, common::palette::yellow);
+        canvas.line(300, top - 1, 300, 1000, 0x008000);
+        const QImage column = canvas.snapshot();
+        for (int y = 190; y < 230; ++y) ASSERT_NE(column.pixel(20, y), yellow) << top << " " << y;
+    }
+    EXPECT_EQ(canvas.snapshot().pixel(20, 200), green);
+}
+
 TEST(Surface, DrawingShowsWhenTheHandlerReturnsAndOnlyWhereItChanged) {
     Painted form;
     show_at(form, QSize(800, 600));
