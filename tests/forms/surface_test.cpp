@@ -235,4 +235,34 @@ TEST(Surface, ClosingTheWindowEndsItsPassCleanly) {
     EXPECT_TRUE(form.isNull());
 }
 
+// The user closing the last window during a pass ends the program once the
+// pass has returned, as closing it at any other time does; with another
+// window open the program goes on.
+TEST(Surface, ClosingTheLastWindowDuringAPassEndsTheProgram) {
+    LiveMode live;
+    QApplication::setQuitOnLastWindowClosed(true);
+    for (const bool another_open : {false, true}) {
+        SCOPED_TRACE(another_open);
+        Painted other;
+        if (another_open) show_at(other, QSize(200, 200));
+        QPointer<Painted> form = new Painted;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        show_at(*form, QSize(400, 300));
+        forms::Canvas& canvas = form->canvas();
+        canvas.set_pace(10);
+        QObject timers;
+        QTimer::singleShot(0, &timers, [&] {
+            canvas.run_pass([&] {
+                for (int i = 0; i < 2000; ++i) canvas.point(150 + (i % 300), 1500, common::palette::red);
+            });
+        });
+        QTimer::singleShot(30, &timers, [&] { form->close(); });
+        QTimer::singleShot(1000, &timers, [] { QCoreApplication::exit(1); });
+        EXPECT_EQ(QApplication::exec(), another_open ? 1 : 0);
+        forms::settle();
+        EXPECT_TRUE(form.isNull());
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 }  // namespace
