@@ -148,6 +148,26 @@ TEST_F(PreformedBeams, LiveTheFanGrowsVisiblyAndInputGoesOn) {
     EXPECT_EQ(circles_of("Form2").size(), 648000u);
 }
 
+// Form1 closed while the fan grows, then asked for again from Form2 before
+// the fan is whole: it opens afresh, and the direction goes on.
+TEST_F(PreformedBeams, LiveForm1ClosedAndReopenedWhileTheFanGrows) {
+    LiveMode live;
+    run("program beamdemo\nclick Form1.Command1\nclick Form1.Label5\n");
+    QPointer<forms::Form> old_form1 = forms::find_window("Form1");
+    forms::Form* form2 = forms::find_window("Form2");
+    QObject timers;
+    QTimer::singleShot(200, &timers, [&] { old_form1->close(); });
+    QTimer::singleShot(400, &timers, [&] { form2->control<forms::Label>("Label1").on_click(); });
+    form2->control<forms::Button>("Command1").click();
+    forms::settle();
+    EXPECT_TRUE(old_form1.isNull());
+    forms::Form* form1 = forms::find_window("Form1");
+    ASSERT_NE(form1, nullptr);
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_EQ(run("print Form1.Label1\nclick Form1.Command1\nprint Form1.Label1\n"),
+              "Form1.Label1=«»\nForm1.Label1=«20»\n");
+}
+
 // Closing Form2 while its fan grows ends the pass at once; Form1 stays.
 TEST_F(PreformedBeams, LiveClosingMidFanEndsCleanly) {
     LiveMode live;
