@@ -9,6 +9,7 @@
 #include "demos/beamdemo/fan.h"
 #include "demos/beamdemo/preformed_beams_window.h"
 #include "forms/windows.h"
+#include "pictures/coincidence_table.h"
 #include "tests/common/recording_surface.h"
 #include "tests/demos/window_recording.h"
 #include "tests/driver_fixture.h"
@@ -166,6 +167,29 @@ TEST_F(PreformedBeams, LiveForm1ClosedAndReopenedWhileTheFanGrows) {
     EXPECT_TRUE(form1->isVisible());
     EXPECT_EQ(run("print Form1.Label1\nclick Form1.Command1\nprint Form1.Label1\n"),
               "Form1.Label1=«»\nForm1.Label1=«20»\n");
+}
+
+// The printed table holds the counts of equal bit pairs (0,7) (1,6) (2,5)
+// (3,4) of each value: i(0) = 4, i(7) = 1, i(23) = 0, i(24) = 4.
+TEST_F(PreformedBeams, TheTableShowsTheCountsOfEqualBitPairs) {
+    const auto equal_pairs = [](int x) {
+        int n = 0;
+        for (int k = 0; k < 4; ++k) n += ((x >> k) & 1) == ((x >> (7 - k)) & 1);
+        return n;
+    };
+    ASSERT_EQ(equal_pairs(0), 4);
+    ASSERT_EQ(equal_pairs(7), 1);
+    ASSERT_EQ(equal_pairs(23), 0);
+    ASSERT_EQ(equal_pairs(24), 4);
+    run("program beamdemo\nclick Form1.Label5\n");
+    const QImage expected = pictures::coincidence_table_picture(equal_pairs).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = forms::find_window("Form2")
+                             ->control<forms::Picture>("Picture1")
+                             .grab()
+                             .toImage()
+                             .copy(expected.rect())
+                             .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, expected);
 }
 
 // Closing Form2 while its fan grows ends the pass at once; Form1 stays.
