@@ -14,11 +14,14 @@ namespace {
 void settle() { forms::settle(); }
 
 // Opening a window, from the request to its first repaint shown; the window
-// is closed and let go between runs, so each run opens it afresh.
+// is closed and let go between runs, so each run opens it afresh. A window
+// that animates from the start would go on drawing: its timers are stopped
+// before the first repaint.
 void BM_OpenWindow(benchmark::State& state, std::string program, std::string name) {
     forms::set_current_program(program);
     for (auto _ : state) {
         forms::Form* form = forms::open_window(name.c_str());
+        for (forms::Timer* t : form->findChildren<forms::Timer*>()) t->set_enabled(false);
         settle();
         state.PauseTiming();
         form->close();

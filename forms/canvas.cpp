@@ -257,12 +257,24 @@ void Canvas::do_circle(float x, float y, float r, common::Colour c) {
     if (!(finite_and_near(cx) && finite_and_near(cy) && finite_and_near(pr))) return;
     ensure_image();
     const QPointF centre(std::floor(cx + 0.5), std::floor(cy + 0.5));
-    painter(rgb).drawEllipse(centre, pr, pr);
-    clear_wide_vector_state();
+    const int ix = static_cast<int>(centre.x()), iy = static_cast<int>(centre.y());
+    if (pr <= kLargestStampedRadius) {
+        stamp(ix, iy, stamps_.of(pr), argb(rgb));
+    } else {
+        painter(rgb).drawEllipse(centre, pr, pr);
+        clear_wide_vector_state();
+    }
     const int reach = static_cast<int>(std::ceil(pr)) + 1;
-    touch(static_cast<int>(centre.x()) - reach, static_cast<int>(centre.y()) - reach, static_cast<int>(centre.x()) + reach,
-          static_cast<int>(centre.y()) + reach);
+    touch(ix - reach, iy - reach, ix + reach, iy + reach);
     counted();
+}
+
+void Canvas::stamp(int x, int y, const std::vector<QPoint>& pixels, QRgb colour) {
+    const int w = image_.width(), h = image_.height();
+    for (const QPoint& d : pixels) {
+        const int px = x + d.x(), py = y + d.y();
+        if (px >= 0 && py >= 0 && px < w && py < h) *(reinterpret_cast<QRgb*>(pixels_ + py * stride_) + px) = colour;
+    }
 }
 
 void Canvas::print(const QString& text) {

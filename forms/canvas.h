@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/surface.h"
+#include "forms/circle_stamp.h"
 #include "forms/events.h"
 #include "forms/large_pages.h"
 
@@ -31,9 +32,9 @@ using Recording = std::vector<Primitive, LargePageAllocator<Primitive>>;
 // window loses nothing; it lies beneath every control and passes the presses
 // on its free area to the window (its mouse events).
 //
-// Showing what was drawn. Points and vertical and horizontal lines are
-// written straight into the image; other lines, circles and texts share one
-// painter between two flushes. Only the area drawn since the last flush is
+// Showing what was drawn. Points, vertical and horizontal lines and small
+// circles (see circle_stamp.h) are written straight into the image; other
+// lines, larger circles and texts share one painter between two flushes. Only the area drawn since the last flush is
 // sent to the screen, once the running handler has returned to the event
 // loop, and at most once a display frame: the screen always shows whole
 // handler runs, never a tick half drawn.
@@ -186,6 +187,8 @@ private:
     QPainter& painter();
     QPainter& painter(common::Colour rgb);
     void end_painting();
+    // A small circle's stamp at the pixel (x, y), clipped to the image.
+    void stamp(int x, int y, const std::vector<QPoint>& pixels, QRgb colour);
     void vertical_run(int x, int y0, int y1, QRgb colour);
     void horizontal_run(int y, int x0, int x1, QRgb colour);
 
@@ -201,6 +204,7 @@ private:
     common::Colour fore_ = common::palette::button_text;
     common::Colour back_ = common::palette::button_face;
     QImage background_;
+    CircleStamps stamps_;
     double text_x_ = 0, text_y_ = 0;
 
     // Wider than a pixel's type, so that writing pixels never reloads them.

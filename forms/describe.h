@@ -13,6 +13,8 @@ namespace forms::describe {
 // The controls' own type at a size in points, plain or bold.
 constexpr FontSpec plain(double points) { return {.points = points}; }
 constexpr FontSpec bold(double points) { return {.points = points, .bold = true}; }
+// Another family, bold.
+constexpr FontSpec bold(const char* family, double points) { return {.family = family, .points = points, .bold = true}; }
 
 // What a control has beyond its name, place, size and text; every field may
 // be left out.

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPixmap>
@@ -46,7 +47,7 @@ Form::Form(const FormSpec& description, const std::vector<ControlSpec>& controls
     canvas_->on_mouse_down = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     canvas_->on_mouse_up = [this](int b, int s, double x, double y) { Form_MouseUp(b, s, x, y); };
     canvas_->on_pass_end = [this] {
-        if (close_after_pass_) close();
+        if (close_after_pass_) close_after_pass();
     };
     canvas_->installEventFilter(this);
 
@@ -276,6 +277,17 @@ void Form::closeEvent(QCloseEvent* e) {
         return;
     }
     QWidget::closeEvent(e);
+}
+
+// The toolkit ends the program when a visible window closes and no other is
+// left; this one was hidden when the user closed it, so that check is made
+// here.
+void Form::close_after_pass() {
+    close();
+    if (!QGuiApplication::quitOnLastWindowClosed()) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Form*>(w) && w->isVisible()) return;
+    QCoreApplication::quit();
 }
 
 }  // namespace forms

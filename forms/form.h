@@ -90,6 +90,9 @@ private:
     void fill_screen_if_not_maximised();
     void schedule_paint();
     void run_scheduled_paint();
+    // Closes the window that the user closed during a paced pass, once the
+    // pass has returned; the program ends if no other window is open.
+    void close_after_pass();
 
     Canvas* canvas_;
     QWidget* first_focus_ = nullptr;

@@ -17,10 +17,14 @@ void draw_fan_samples(common::Surface& s, std::size_t first, std::size_t last) {
             draw_beam_circle(s, samples[i], fan_bearing(beam), common::palette::foreground);
 }
 
-void draw_fan(common::Surface& s) {
-    common::draw_polar_grid(s, common::PolarDecoration::rings);
+void draw_fan_beams(common::Surface& s) {
     draw_fan_samples(s, 0, beam_samples().size());
     common::draw_polar_axes(s);
+}
+
+void draw_fan(common::Surface& s) {
+    common::draw_polar_grid(s, common::PolarDecoration::rings);
+    draw_fan_beams(s);
 }
 
 }  // namespace beamdemo

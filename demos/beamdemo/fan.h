@@ -15,8 +15,11 @@ double fan_bearing(int beam);
 // in pieces, the beams grow together, each clockwise from its left end.
 void draw_fan_samples(common::Surface& s, std::size_t first, std::size_t last);
 
-// "Avvio" whole, clearing nothing: the frame with rings, every sample of
-// the fan, then the two red axes again.
+// What "Avvio" draws over its frame: every sample of the fan, then the two
+// red axes again. The window paces it, so that the fan is seen growing.
+void draw_fan_beams(common::Surface& s);
+
+// "Avvio" whole, clearing nothing: the frame with rings, then the beams.
 void draw_fan(common::Surface& s);
 
 }  // namespace beamdemo

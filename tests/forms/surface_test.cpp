@@ -108,6 +108,40 @@ TEST(Surface, LinesMayLeaveOutTheirEndPixel) {
     EXPECT_EQ(canvas.snapshot().pixel(20, 200), green);
 }
 
+// Circles land where a painter puts them about the nearest pixel, stamped
+// or painted alike, partly off the surface too; one under half a pixel,
+// which a painter leaves out, shows as its centre pixel.
+TEST(Surface, CirclesLandWhereAPainterPutsThemAndTheSmallestShowAsAPixel) {
+    Painted form;
+    show_at(form, QSize(400, 300));
+    forms::Canvas& canvas = form.canvas();
+    const double s = forms::pixels_per_twip();
+    struct Circle {
+        float x, y, r;
+    };
+    std::vector<Circle> circles;
+    for (float r_px : {0.5f, 0.8f, 1.0f, 4.0f / 3, 1.7f, 2.0f, 2.5f, 2.99f, 3.0f, 3.5f, 12.0f})
+        for (const auto& [x, y] : {std::pair{1503.0f, 1497.0f}, {4000.4f, 2222.2f}, {0.0f, 1500.0f}, {5990.0f, 4490.0f}})
+            circles.push_back({x, y, static_cast<float>(r_px / s)});
+    QImage expected = canvas.snapshot();
+    {
+        QPainter p(&expected);
+        p.setPen(QPen(Qt::blue, 0));
+        for (const Circle& c : circles)
+            p.drawEllipse(QPointF(std::floor(c.x * s + 0.5), std::floor(c.y * s + 0.5)), c.r * s, c.r * s);
+    }
+    for (const Circle& c : circles) canvas.circle(c.x, c.y, c.r, common::palette::blue);
+    EXPECT_EQ(canvas.snapshot(), expected);
+
+    const QImage before = canvas.snapshot();
+    for (float r_twips : {0.0f, 4.0f, 6.0f, -6.0f}) canvas.circle(3000, 600, r_twips, common::palette::red);
+    QImage after = canvas.snapshot();
+    const QPoint centre(static_cast<int>(std::floor(3000 * s + 0.5)), static_cast<int>(std::floor(600 * s + 0.5)));
+    EXPECT_EQ(after.pixel(centre), QColor(Qt::red).rgb());
+    after.setPixel(centre, before.pixel(centre));
+    EXPECT_EQ(after, before);
+}
+
 TEST(Surface, DrawingShowsWhenTheHandlerReturnsAndOnlyWhereItChanged) {
     Painted form;
     show_at(form, QSize(800, 600));
@@ -235,6 +269,36 @@ TEST(Surface, ClosingTheWindowEndsItsPassCleanly) {
     EXPECT_FALSE(form->isVisible());
     forms::settle();
     EXPECT_TRUE(form.isNull());
+}
+
+// The user closing the last window during a pass ends the program once the
+// pass has returned, as closing it at any other time does; with another
+// window open the program goes on.
+TEST(Surface, ClosingTheLastWindowDuringAPassEndsTheProgram) {
+    LiveMode live;
+    QApplication::setQuitOnLastWindowClosed(true);
+    for (const bool another_open : {false, true}) {
+        SCOPED_TRACE(another_open);
+        Painted other;
+        if (another_open) show_at(other, QSize(200, 200));
+        QPointer<Painted> form = new Painted;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        show_at(*form, QSize(400, 300));
+        forms::Canvas& canvas = form->canvas();
+        canvas.set_pace(10);
+        QObject timers;
+        QTimer::singleShot(0, &timers, [&] {
+            canvas.run_pass([&] {
+                for (int i = 0; i < 2000; ++i) canvas.point(150 + (i % 300), 1500, common::palette::red);
+            });
+        });
+        QTimer::singleShot(30, &timers, [&] { form->close(); });
+        QTimer::singleShot(1000, &timers, [] { QCoreApplication::exit(1); });
+        EXPECT_EQ(QApplication::exec(), another_open ? 1 : 0);
+        forms::settle();
+        EXPECT_TRUE(form.isNull());
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 }  // namespace
