@@ -16,6 +16,8 @@ namespace {
 const char* const kNastyTexts[] = {"", "0", "-", "-1e-20", "1e999", "-1e400", "1e-320",
                                    "-5", "abc", "1e308", "1", "10", "0.5", "2"};
 constexpr int kTexts = static_cast<int>(std::size(kNastyTexts));
+// Each timer of a window ticks this many times after the presses.
+constexpr int kTicks = 3;
 
 bool shows_non_number(const QString& text) {
     const QString lower = text.toLower();
@@ -24,7 +26,7 @@ bool shows_non_number(const QString& text) {
 
 // Every window of every program, its fields given the texts in turn (field i
 // of round k gets text k + i, so each field meets each text beside others),
-// every list choice and every button pressed: no window may crash, hang, print
+// every list choice and every button pressed, every timer ticked: no window may crash, hang, print
 // "nan" or "inf", or hand a non-finite coordinate to its surface.
 class BadInputSweep : public DriverTest, public testing::WithParamInterface<std::string> {};
 
@@ -54,6 +56,8 @@ TEST_P(BadInputSweep, NoWindowShowsNanOrDrawsOffTheNumbers) {
             }
             for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
                 if (button->isEnabled() && button->isVisible()) button->click();
+            for (forms::Timer* timer : form->findChildren<forms::Timer*>())
+                for (int tick = 0; tick < kTicks; ++tick) timer->tick();
             QApplication::processEvents();
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             EXPECT_LT(seconds, 20.0) << program << " " << window << " «" << text << "»";
@@ -74,6 +78,11 @@ TEST_P(BadInputSweep, NoWindowShowsNanOrDrawsOffTheNumbers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, BadInputSweep, testing::Values("ondavera", "corralgo", "zudavivad"));
+// The correlation simulator takes no typed input, only two lists read by exact
+// text, and each of its presses runs up to 723 million draws: its own tests
+// cover its lists.
+INSTANTIATE_TEST_SUITE_P(Programs, BadInputSweep,
+                         testing::Values("ondavera", "corralgo", "zudavivad", "neptira", "neptira_b", "neptira_c",
+                                         "neptira_d", "vavodera", "arraydir", "beamdemo", "coherdemo", "rocalc"));
 
 }  // namespace
