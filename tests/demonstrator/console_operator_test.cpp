@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "tests/demonstrator/console_window_fixture.h"
 
@@ -253,6 +255,35 @@ TEST_F(ConsoleTest, TheRangeListsGiveThePointingFrameItsIdleColourBack) {
     EXPECT_EQ(print("Frame6.BackColor"), kCyan);
     run("choose Form1.Combo4 Sf/C\n");  // the focus goes back to the bar, then the frame turns idle
     EXPECT_EQ(print("Frame6.BackColor"), kButtonFace);
+}
+
+// The control that holds the focus, by its name (an editable list's own
+// entry field stands for the list).
+std::string focused_control() {
+    QWidget* w = QApplication::focusWidget();
+    while (w && w->objectName().isEmpty()) w = w->parentWidget();
+    return w ? w->objectName().toStdString() : "(none)";
+}
+
+// The pointing bar holds the focus when the window opens, and Tab walks the
+// controls in their order round to it again; a build without the threshold
+// slider and the target list leaves them out.
+TEST_F(ConsoleTest, TabWalksTheControlsFromThePointingBar) {
+    const std::vector<std::string> full{"HScroll1", "Command7", "Command8", "Check1",   "Command14", "Check2",
+                                        "Check4",   "Combo2",   "Combo1",   "Combo3",   "Combo4",    "Command1",
+                                        "Check3",   "Check5",   "VScroll1", "VScroll2", "Combo5",    "HScroll1"};
+    std::vector<std::string> reduced = full;
+    std::erase_if(reduced, [](const std::string& name) { return name == "VScroll2" || name == "Combo5"; });
+    for (const auto& [program, order] : {std::pair{"neptira", full}, std::pair{"vavodera", reduced}}) {
+        start(program);
+        std::vector<std::string> walked{focused_control()};
+        while (walked.size() < order.size()) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &tab);
+            walked.push_back(focused_control());
+        }
+        EXPECT_EQ(walked, order) << program;
+    }
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ TEST_F(BeamPointing, ARepaintDrawsTheOutlinedFrameOnly) {
 TEST_F(BeamPointing, TheWindowsGoBackAndForth) {
     run("program beamdemo\n");
     forms::Form* form1 = forms::find_window("Form1");
+    EXPECT_TRUE(form1->control<forms::CheckBox>("Check1").hasFocus());
     EXPECT_EQ(forms::find_window("Form2"), nullptr);
     run("click Form1.Label3\n");  // the first half of the sentence does nothing
     EXPECT_EQ(forms::find_window("Form2"), nullptr);
