@@ -112,9 +112,9 @@ TEST(Wrapping, BreaksAsTheOldWordBreakDid) {
 // However wide our glyph, its ink stays in the old character's cell, so no
 // caption loses a pixel at its end and no glyph runs into its neighbour.
 TEST(Drawing, EveryGlyphStaysInItsCell) {
-    for (const FontSpec& spec : {FontSpec{.points = 8.25}, FontSpec{.points = 9.75, .bold = true},
+    for (const FontSpec& described : {FontSpec{.points = 8.25}, FontSpec{.points = 9.75, .bold = true},
                                  FontSpec{.points = 12, .bold = true}, FontSpec{.points = 24}}) {
-        const TextMetrics m(forms::make_font(spec));
+        const TextMetrics m(forms::make_font(described));
         constexpr int kMargin = 10;
         for (char16_t code = 33; code < 256; ++code) {
             if (code >= 127 && code < 161) continue;
@@ -129,7 +129,7 @@ TEST(Drawing, EveryGlyphStaysInItsCell) {
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
                     if (x < kMargin || x >= kMargin + cell) {
-                        ASSERT_GT(qGray(image.pixel(x, y)), 200) << spec.points << " " << glyph.toStdString();
+                        ASSERT_GT(qGray(image.pixel(x, y)), 200) << described.points << " " << glyph.toStdString();
                     }
         }
     }
