@@ -277,6 +277,7 @@ void Form::closeEvent(QCloseEvent* e) {
         return;
     }
     QWidget::closeEvent(e);
+    closed_ = e->isAccepted();
 }
 
 // The toolkit ends the program when a visible window closes and no other is

@@ -77,6 +77,10 @@ public:
     virtual void Form_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void Form_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
 
+    // True once the user has closed the window, though it may not be gone
+    // yet (its deletion waits for the event loop, or for its paced pass).
+    bool closed() const { return closed_ || close_after_pass_; }
+
 protected:
     void showEvent(QShowEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -104,6 +108,7 @@ private:
     bool paint_scheduled_ = false;
     bool shown_before_ = false;
     bool close_after_pass_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace forms

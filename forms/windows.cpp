@@ -58,7 +58,8 @@ const std::string& current_program() { return registry().current; }
 Form* open_window(const char* name) {
     Registry& r = registry();
     QPointer<Form>& slot = r.open[name];
-    if (slot) {
+    // A window the user closed is opened afresh, even before it is gone.
+    if (slot && !slot->closed()) {
         if (slot->isMinimized()) slot->showMaximized();
         slot->raise();
         slot->activateWindow();
@@ -82,7 +83,7 @@ Form* open_start_window() {
 
 Form* find_window(const std::string& name) {
     const auto it = registry().open.find(name);
-    return it == registry().open.end() ? nullptr : it->second.data();
+    return it == registry().open.end() || !it->second || it->second->closed() ? nullptr : it->second.data();
 }
 
 void prepare_application() {

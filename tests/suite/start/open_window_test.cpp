@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPointer>
 
 #include "forms/windows.h"
 #include "tests/driver_fixture.h"
@@ -46,6 +47,23 @@ TEST_F(OpenWindow, ClosedWindowsComeBackAfreshAndOthersStayOpen) {
     EXPECT_NE(forms::find_window("Form13"), nullptr);
     run("close Form13\nopen Form1\nclick Form1.Picture2\n");
     EXPECT_EQ(open_forms_named("Form13"), 1);
+}
+
+// Asked for again before the event loop has let a closed window go (as
+// happens while another window's paced pass runs), a window opens afresh
+// instead of bringing forward the closed one.
+TEST_F(OpenWindow, AClosedWindowNotYetGoneOpensAfresh) {
+    run("program ondavera\nclick Form1.Picture2\n");
+    QPointer<forms::Form> closed = forms::find_window("Form13");
+    closed->close();
+    ASSERT_FALSE(closed.isNull());  // its deletion waits for the event loop
+    EXPECT_EQ(forms::find_window("Form13"), nullptr);
+    forms::Form* reopened = forms::open_window("Form13");
+    EXPECT_NE(reopened, closed.data());
+    EXPECT_TRUE(reopened->isVisible());
+    run("paint Form13\n");
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_EQ(forms::find_window("Form13"), reopened);
 }
 
 // Restored from maximised, the title window still shows its emblem, the
