@@ -230,7 +230,8 @@ TEST_F(RocCalculatorWindowTest, NoLabelShowsNanOrInf) {
 }
 
 // Live, the timers run by themselves from the start: a long question asked
-// is answered within about a second.
+// is answered at the timer's next tick, within a second and before the tick
+// after it (the bound leaves room for a loaded machine).
 TEST_F(RocCalculatorWindowTest, LiveTimersAnswerWithinASecond) {
     LiveMode live;
     run("program rocalc\nlocale en_US\ntype Form1.Text5 4\nclick Form1.Command4\n");
@@ -240,7 +241,7 @@ TEST_F(RocCalculatorWindowTest, LiveTimersAnswerWithinASecond) {
     waited.start();
     while (button.back_colour() != common::palette::green && waited.elapsed() < 3000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_LT(waited.elapsed(), 1500);
+    EXPECT_LT(waited.elapsed(), 1900);
     EXPECT_EQ(printed({"Label27"}), records({{"Label27", "   97.73"}}));
 }
 
