@@ -198,11 +198,18 @@ TEST_F(PreformedBeams, LiveClosingMidFanEndsCleanly) {
     LiveMode live;
     run("program beamdemo\nclick Form1.Label5\n");
     QPointer<forms::Form> form2 = forms::find_window("Form2");
-    QTimer::singleShot(200, form2.data(), [&] { form2->close(); });
     QElapsedTimer took;
+    qint64 closed_at = -1;
+    QTimer::singleShot(200, form2.data(), [&] {
+        closed_at = took.elapsed();
+        form2->close();
+    });
     took.start();
     form2->control<forms::Button>("Command1").click();
-    EXPECT_LT(took.elapsed(), 1000);
+    // The fan takes 90 frames, 1.5 s; a close ends it within a few frames,
+    // however long the ringed frame took to draw before the fan began.
+    ASSERT_GE(closed_at, 0);
+    EXPECT_LT(took.elapsed() - closed_at, 500);
     forms::settle();
     EXPECT_TRUE(form2.isNull());
     ASSERT_NE(forms::find_window("Form1"), nullptr);

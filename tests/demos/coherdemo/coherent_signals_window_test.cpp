@@ -130,15 +130,20 @@ TEST_F(CoherentSignals, LiveTheBarsActFromTheNextPass) {
 TEST_F(CoherentSignals, LiveClosingMidAnimationEndsCleanly) {
     LiveMode live;
     QPointer<forms::Form> form = open_live();
-    QTimer::singleShot(700, form.data(), [&] { form->close(); });
     QElapsedTimer took;
+    qint64 closed_at = -1;
+    QTimer::singleShot(700, form.data(), [&] {
+        closed_at = took.elapsed();
+        form->close();
+    });
     took.start();
     while (!form.isNull() && took.elapsed() < 5000) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(form.isNull());
-    EXPECT_LT(took.elapsed(), 2000);
+    ASSERT_GE(closed_at, 0);
+    EXPECT_LT(took.elapsed() - closed_at, 1000);  // a pass takes 1.5 s
 }
 
 }  // namespace
