@@ -222,6 +222,7 @@ void Canvas::horizontal_run(int y, int x0, int x1, QRgb colour) {
 }
 
 void Canvas::do_line(float x1, float y1, float x2, float y2, common::Colour c) {
+    if (in_pass_ && pass_ended_) [[unlikely]] return;
     const common::Colour rgb = resolve(c);
     if (recording_) record(Primitive::Kind::Line, x1, y1, x2, y2, rgb);
     ensure_image();
@@ -251,6 +252,7 @@ void Canvas::do_line(float x1, float y1, float x2, float y2, common::Colour c) {
 }
 
 void Canvas::do_circle(float x, float y, float r, common::Colour c) {
+    if (in_pass_ && pass_ended_) [[unlikely]] return;
     const common::Colour rgb = resolve(c);
     if (recording_) record(Primitive::Kind::Circle, x, y, r, 0, rgb);
     const double cx = x * scale_, cy = y * scale_, pr = std::fabs(r * scale_);

@@ -34,10 +34,10 @@ using Recording = std::vector<Primitive, LargePageAllocator<Primitive>>;
 //
 // Showing what was drawn. Points, vertical and horizontal lines and small
 // circles (see circle_stamp.h) are written straight into the image; other
-// lines, larger circles and texts share one painter between two flushes. Only the area drawn since the last flush is
-// sent to the screen, once the running handler has returned to the event
-// loop, and at most once a display frame: the screen always shows whole
-// handler runs, never a tick half drawn.
+// lines, larger circles and texts share one painter between two flushes.
+// Only the area drawn since the last flush is sent to the screen, once the
+// running handler has returned to the event loop, and at most once a display
+// frame: the screen always shows whole handler runs, never a tick half drawn.
 //
 // Paced drawing. A window whose drawing is the lesson (traces being traced,
 // a fan of beams growing) sets a pace and runs the drawing as a pass:
@@ -49,9 +49,9 @@ using Recording = std::vector<Primitive, LargePageAllocator<Primitive>>;
 // primitives, one step a frame, so it is seen being drawn at that pace on any
 // machine fast enough. Between steps the event loop runs: the user's presses,
 // keys and scroll bars act at once, other windows and timers go on (a timer
-// is never re-entered), and closing the window ends the pass: the rest of
-// the pass is drawn into the image but no longer shown or waited for, and
-// the window closes once the pass has returned. A pass is never entered
+// is never re-entered), and closing the window ends the pass: the lines and
+// circles the rest of the pass draws are left out, nothing more is shown or
+// waited for, and the window closes once the pass has returned. A pass is never entered
 // twice: run_pass returns false at once while one is running. With no pace
 // set, or in driven mode (tests, the scripted driver), a pass runs whole.
 class Canvas : public QWidget, public common::Surface, public Events {
@@ -94,7 +94,8 @@ public:
     void set_pace(int primitives_per_frame) { pace_ = primitives_per_frame; }
     bool run_pass(const std::function<void()>& procedure);
     bool in_pass() const { return in_pass_; }
-    // Ends the running pass's pacing: nothing more is shown or waited for.
+    // Ends the running pass (its window was closed): nothing more is shown or
+    // waited for, and the lines and circles it still draws are left out.
     void end_pass();
     // For a pass that takes no input while it runs: the user's presses and
     // keys wait until it has returned. Called as it draws, this shows what

@@ -263,6 +263,11 @@ TEST(Surface, ClosingTheWindowEndsItsPassCleanly) {
     took.start();
     canvas.run_pass([&] {
         for (int i = 0; i < 10000; ++i, ++drawn) canvas.point(150 + (i % 500), 1500, common::palette::red);
+        // What the pass draws after the close is left out.
+        canvas.set_recording(true);
+        canvas.line(0, 0, 1500, 1500, common::palette::red);
+        canvas.circle(1500, 1500, 300, common::palette::red);
+        EXPECT_TRUE(canvas.recorded().empty());
     });
     EXPECT_EQ(drawn, 10000);
     EXPECT_LT(took.elapsed(), 5000);  // 1,000 steps had it not ended
