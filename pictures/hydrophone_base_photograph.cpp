@@ -91,7 +91,7 @@ QImage to_grey(const QImage& image) {
 
 }  // namespace
 
-QImage hydrophone_base_photograph() {
+QImage draw_hydrophone_base_photograph() {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     {
         QPainter p(&image);

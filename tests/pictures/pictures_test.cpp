@@ -11,6 +11,7 @@
 #include "pictures/correlation_process_diagram.h"
 #include "pictures/hydrophone_base_photograph.h"
 #include "pictures/hydrophone_picture.h"
+#include "pictures/stored_grey_picture.h"
 #include "pictures/submarine_drawing.h"
 
 namespace {
@@ -94,6 +95,23 @@ TEST(PictureInItsBox, KeepsItsContentWhereTheBoxShowsIt) {
     const QImage compensator = pictures::compensator_photograph();
     EXPECT_GT(share(compensator.copy(0, 0, 385, compensator.height()), arrow_blue), 0.01);
     EXPECT_EQ(share(compensator.copy(385, 0, compensator.width() - 385, compensator.height()), arrow_blue), 0);
+}
+
+// The photograph the build stored is the one its drawing gives.
+TEST(StoredPicture, IsTheDrawnPhotographPixelForPixel) {
+    EXPECT_EQ(pictures::hydrophone_base_photograph(), pictures::draw_hydrophone_base_photograph());
+}
+
+// One byte a pixel, row by row, 32 to a line, the last line short.
+TEST(StoredPicture, WritesItsGreyLevelsRowByRow) {
+    QImage image(20, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 20; ++x) image.setPixel(x, y, qRgb(x + 100 * y, x + 100 * y, x + 100 * y));
+    const std::string source = pictures::grey_picture_source(image, "kTiny");
+    EXPECT_NE(source.find("const StoredGreyPicture kTiny{20, 2,\n    \"\\x00\\x01"), std::string::npos) << source;
+    EXPECT_NE(source.find("\\x13\\x64"), std::string::npos) << source;
+    EXPECT_NE(source.find("\\x6f\"\n    \"\\x70"), std::string::npos) << source;
+    EXPECT_NE(source.find("\\x77\"};"), std::string::npos) << source;
 }
 
 TEST(CoincidenceTable, LaysOutElevenRowsOfEachPairWithTheirCounts) {
