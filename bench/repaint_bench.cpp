@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/frames.h"
+#include "common/polar_grid.h"
 #include "forms/form.h"
 #include "forms/units.h"
 #include "tools/offscreen_screen.h"
@@ -73,6 +74,20 @@ void BM_FrameAndCurvesIntoCanvas(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(curves.size() + frame_points().size()));
 }
 BENCHMARK(BM_FrameAndCurvesIntoCanvas)->Unit(benchmark::kMillisecond);
+
+// The polar frame with its rings: 37 spokes, 660,014 ring points and two
+// axes, as the directivity windows draw it on every repaint.
+void BM_PolarFrameWithRings(benchmark::State& state) {
+    forms::Canvas& canvas = window().canvas();
+    for (auto _ : state) {
+        common::draw_polar_grid(canvas, common::PolarDecoration::rings);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 660014);
+}
+BENCHMARK(BM_PolarFrameWithRings)->Unit(benchmark::kMillisecond);
 
 // The same points, one QPainter::drawPoint call each.
 void BM_SamePointsOneDrawPointEach(benchmark::State& state) {
