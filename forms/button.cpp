@@ -60,6 +60,10 @@ void Button::keyReleaseEvent(QKeyEvent* e) {
     QPushButton::keyReleaseEvent(e);
 }
 
+void Button::focusOutEvent(QFocusEvent* e) {
+    lose_focus_keeping_press(*this, [&] { QPushButton::focusOutEvent(e); });
+}
+
 ToggleButton::ToggleButton(QWidget* parent) : Button(parent) {
     setCheckable(true);
     disconnect(this, &QPushButton::clicked, this, nullptr);

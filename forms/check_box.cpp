@@ -41,4 +41,8 @@ void CheckBox::paintEvent(QPaintEvent*) {
     }
 }
 
+void CheckBox::focusOutEvent(QFocusEvent* e) {
+    lose_focus_keeping_press(*this, [&] { QCheckBox::focusOutEvent(e); });
+}
+
 }  // namespace forms

@@ -21,6 +21,12 @@ class TextMetrics;
 // Every control's caption or text as the driver and tests read it.
 QString control_text(const QObject* control);
 
+// A button, check box or toggle button losing the focus (by `lose_focus`, the
+// Qt class's own handling) while held down by the mouse or Space: when the
+// handler of the release that completes the press moved the focus, the
+// button stays down, so the release still clicks as the old toolkit's did.
+void lose_focus_keeping_press(QAbstractButton& button, const std::function<void()>& lose_focus);
+
 // A command button. Enter on the focused button raises its key down and key
 // up, then its click, and no mouse events.
 class Button : public QPushButton, public Events {
@@ -36,6 +42,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     common::Colour back_ = common::palette::button_face;
@@ -100,6 +107,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     common::Colour back_ = common::palette::button_face;

@@ -21,13 +21,18 @@ constexpr std::array<std::pair<int, int>, 19> kKeyCodes{{
     {Qt::Key_Down, 40},     {Qt::Key_Insert, 45},  {Qt::Key_Delete, 46},
 }};
 
+// The control whose mouse up or key up handler runs now.
+const QWidget* releasing = nullptr;
+
 bool same_code_in_both(int key) { return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9); }
 
 // One filter for every control: it raises the hooks the control carries,
 // then lets the control go on with the event.
 class EventRaiser : public QObject {
 public:
+    // A disabled control raises nothing.
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!static_cast<QWidget*>(watched)->isEnabled()) return false;
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
@@ -36,7 +41,7 @@ public:
             case QEvent::MouseButtonRelease:
                 if (Events* e = hooks(watched)) {
                     auto* m = static_cast<QMouseEvent*>(event);
-                    mouse(e->on_mouse_up, m);
+                    raise_release(watched, [&] { mouse(e->on_mouse_up, m); });
                     if (watched->property(kReleaseClicks).toBool() && e->on_click &&
                         static_cast<QWidget*>(watched)->rect().contains(m->position().toPoint()))
                         e->on_click();
@@ -47,9 +52,11 @@ public:
                 break;
             case QEvent::KeyRelease:
                 if (Events* e = hooks(watched); e && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-                    key(e->on_key_up, static_cast<QKeyEvent*>(event));
+                    raise_release(watched, [&] { key(e->on_key_up, static_cast<QKeyEvent*>(event)); });
                 break;
+            // The focus coming back from a list's own opened popup is no new focus.
             case QEvent::FocusIn:
+                if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) break;
                 if (Events* e = hooks(watched); e && e->on_got_focus) e->on_got_focus();
                 break;
             default:
@@ -61,6 +68,12 @@ public:
     static constexpr const char* kReleaseClicks = "forms_release_clicks";
 
 private:
+    template <class Handler>
+    static void raise_release(QObject* control, Handler handler) {
+        const QWidget* outer = std::exchange(releasing, static_cast<QWidget*>(control));
+        handler();
+        releasing = outer;
+    }
     static Events* hooks(QObject* control) { return dynamic_cast<Events*>(control); }
     static void mouse(const std::function<void(int, int, double, double)>& handler, QMouseEvent* e) {
         if (handler)
@@ -84,11 +97,13 @@ void raise_events(QWidget* control, ReleaseClicks release_clicks) {
     control->installEventFilter(&raiser());
 }
 
-void give_focus(QWidget& control) {
+void give_focus(QWidget& control, Qt::FocusReason reason) {
     QWidget* window = control.window();
     if (window->isVisible() && !window->isActiveWindow()) window->activateWindow();
-    control.setFocus(Qt::OtherFocusReason);
+    control.setFocus(reason);
 }
+
+bool raising_release(const QWidget* control) { return control && control == releasing; }
 
 int legacy_key_code(int qt_key) {
     if (same_code_in_both(qt_key)) return qt_key;

@@ -41,7 +41,12 @@ void raise_events(QWidget* control, ReleaseClicks release_clicks = ReleaseClicks
 
 // Gives a control the focus, bringing its window forward first, so that its
 // got-focus handler runs before this returns.
-void give_focus(QWidget& control);
+void give_focus(QWidget& control, Qt::FocusReason reason = Qt::OtherFocusReason);
+
+// Whether the control is raising its mouse up or key up at this moment: a
+// focus move made by that handler must not undo the press the release
+// completes.
+bool raising_release(const QWidget* control);
 
 // The old toolkit's codes of Qt's keys, modifiers and buttons, and back.
 int legacy_key_code(int qt_key);

@@ -51,35 +51,6 @@ bool read_numbers(const std::string& text, std::vector<T>& numbers) {
     return true;
 }
 
-void send_key(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-    QKeyEvent event(type, key, modifiers, text);
-    QCoreApplication::sendEvent(target, &event);
-}
-
-// A typed character: its key goes down and up.
-void send_character(QWidget* target, QChar c) {
-    int key = c.unicode();
-    if (c.isLetter() && c.unicode() < 128) key = c.toUpper().unicode();
-    send_key(target, QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-    send_key(target, QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-}
-
-// A press and release of the left button at `at` (pixels, in the target's
-// own coordinates), as the window system delivers them.
-void send_click(QWidget* target, QPointF at) {
-    const QPointF global = target->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
-}
-
-// Key presses into a box: its text is selected first, so typing replaces it.
-void type_into(QLineEdit* box, const QString& text) {
-    box->selectAll();
-    for (QChar c : text) send_character(box, c);
-}
-
 long twips_of(int pixels) { return std::lround(pixels / forms::pixels_per_twip()); }
 
 bool is_place(const std::string& name) { return name == "Left" || name == "Top" || name == "Width" || name == "Height"; }
@@ -119,7 +90,8 @@ void close_all_windows() {
     forms::settle();
 }
 
-ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err, std::unique_ptr<InputPath> input)
+    : out_(out), err_(err), input_(std::move(input)) {
     forms::Canvas::record_new_canvases(true);
 }
 
@@ -281,28 +253,27 @@ bool ScriptDriver::print(const Command& c) {
 // `click FORM X Y` presses whatever lies under the point: a control, or the
 // window's surface where shapes and lines let the press through.
 bool ScriptDriver::click(const Command& c) {
+    std::string refused;
     if (c.control) {
         auto* widget = qobject_cast<QWidget*>(c.control);
         if (!widget) return fail(c, "not clickable");
-        send_click(widget, QPointF(widget->width() / 2.0, widget->height() / 2.0));
-        forms::settle();
-        return true;
+        refused = input_.click(*widget);
+    } else {
+        std::vector<double> xy;
+        if (!read_numbers(c.argument, xy) || xy.size() != 2) return fail(c, "click needs X Y");
+        const QPointF at(xy[0] * forms::pixels_per_twip(), xy[1] * forms::pixels_per_twip());
+        refused = input_.click_at(*c.form, at.toPoint());
     }
-    std::vector<double> xy;
-    if (!read_numbers(c.argument, xy) || xy.size() != 2) return fail(c, "click needs X Y");
-    const QPointF at(xy[0] * forms::pixels_per_twip(), xy[1] * forms::pixels_per_twip());
-    QWidget* target = c.form->childAt(at.toPoint());
-    if (!target) target = c.form;
-    send_click(target, target->mapFrom(c.form, at));
+    if (!refused.empty()) return fail(c, refused);
     forms::settle();
     return true;
 }
 
 bool ScriptDriver::type(const Command& c) {
-    QLineEdit* box = qobject_cast<QLineEdit*>(c.control);
-    if (auto* combo = qobject_cast<QComboBox*>(c.control)) box = combo->lineEdit();
-    if (!box) return fail(c, "not an entry box");
-    type_into(box, QString::fromStdString(c.argument));
+    auto* widget = qobject_cast<QWidget*>(c.control);
+    if (!widget) return fail(c, "not an entry box");
+    if (std::string refused = input_.type(*widget, QString::fromStdString(c.argument)); !refused.empty())
+        return fail(c, refused);
     forms::settle();
     return true;
 }
@@ -321,13 +292,14 @@ bool ScriptDriver::choose(const Command& c) {
     if (!combo) return fail(c, "not a list");
     const int index = combo->findText(QString::fromStdString(c.argument), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) return fail(c, "no such item");
-    combo->choose(index);
+    if (std::string refused = input_.choose(*combo, index); !refused.empty()) return fail(c, refused);
     forms::settle();
     return true;
 }
 
-// `key FORM.CONTROL down|up CODE [SHIFT]`: a real key event with the old key
-// code and shift state (1 Shift, 2 Ctrl, 4 Alt).
+// `key FORM.CONTROL down|up CODE [SHIFT]`: a key event with the old key code
+// and shift state (1 Shift, 2 Ctrl, 4 Alt), to the control holding the focus:
+// a control that lacks it takes it first as a user's Tab would bring it.
 bool ScriptDriver::key(const Command& c) {
     auto* widget = qobject_cast<QWidget*>(c.control);
     std::istringstream words(c.argument);
@@ -348,7 +320,8 @@ bool ScriptDriver::key(const Command& c) {
     if (qt_key == Qt::Key_Shift) modifiers ^= Qt::ShiftModifier;
     if (qt_key == Qt::Key_Control) modifiers ^= Qt::ControlModifier;
     if (qt_key == Qt::Key_Alt) modifiers ^= Qt::AltModifier;
-    send_key(widget, direction == "down" ? QEvent::KeyPress : QEvent::KeyRelease, qt_key, modifiers, text);
+    if (std::string refused = input_.key(*widget, qt_key, modifiers, text, direction == "down"); !refused.empty())
+        return fail(c, refused);
     forms::settle();
     return true;
 }

@@ -1,8 +1,12 @@
 #pragma once
 #include <istream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
+
+#include "tools/input_path.h"
+#include "tools/user_input.h"
 
 class QObject;
 class QWidget;
@@ -14,14 +18,16 @@ class Form;
 namespace tools {
 
 // Runs a program's windows from script lines, one command a line, acting as
-// a user would (real mouse and key events to the control under the point or
-// named). The verbs are listed in the README. Records go to `out`, one a
+// a user would: every press, release and key of `click`, `type`, `edit`,
+// `key` and `choose` goes through the input path to the window, and a control
+// a user could not reach (disabled, hidden, covered) refuses them. The verbs
+// are listed in the README. Records go to `out`, one a
 // line; a fault goes to `err` in one line. Timers never fire by themselves:
 // the driver runs the windows in driven mode (see forms/run_mode.h).
 class ScriptDriver {
 public:
     // Every window's surface records what it draws from now on.
-    ScriptDriver(std::ostream& out, std::ostream& err);
+    ScriptDriver(std::ostream& out, std::ostream& err, std::unique_ptr<InputPath> input = window_system_input());
     bool run_line(const std::string& line);
     // Runs lines until the end or the first fault; false on a fault.
     bool run(std::istream& script);
@@ -70,6 +76,7 @@ private:
 
     std::ostream& out_;
     std::ostream& err_;
+    UserInput input_;
 };
 
 // Closes every open window and lets them go.
