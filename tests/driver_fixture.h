@@ -5,12 +5,16 @@
 #include <string>
 
 #include "tools/script_driver.h"
+#include "tools/user_input.h"
 
 // Runs driver scripts in process; every test starts with no window open.
 class DriverTest : public testing::Test {
 protected:
     void SetUp() override { tools::close_all_windows(); }
     void TearDown() override { tools::close_all_windows(); }
+
+    // A user's own mouse and keys, for what a script line does not say.
+    tools::UserInput input{tools::window_system_input()};
 
     // The records the script prints; a fault fails the test.
     std::string run(const std::string& script) {

@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <array>
 #include <string>
 #include <vector>
@@ -108,31 +106,33 @@ TEST_F(ConsoleTest, AnIntegrationTimeChosenWhileTheBiasIsExcludedReleasesTheSwit
     }
 }
 
+// Each press of "G.video +" through the window, as a student's mouse makes
+// it: the mouse up hands the focus to the pointing bar before the click.
 TEST_F(ConsoleTest, ThreeGainPressesDivideByOnePointOneEachAndANewSetRestoresTheGain) {
-    started();
-    run("click Form1.Command8\nclick Form1.Command8\nclick Form1.Command8\n");
-    float expected = 750;
-    for (int i = 0; i < 3; ++i) expected = static_cast<float>(expected / 1.1);
-    EXPECT_EQ(settings().guadagnovideo, expected);
-    EXPECT_NEAR(expected, 563.5, 0.05);
-    EXPECT_EQ(print("Command8.BackColor"), kCyan);  // the click comes after the release
-    run("click Form1.Command7\n");
-    EXPECT_EQ(settings().guadagnovideo, static_cast<float>(expected * 1.1));
-    run("choose Form1.Combo2 RC=0,1\n");
-    EXPECT_EQ(settings().guadagnovideo, 750);
+    for (const char* program : {"neptira", "neptira_b"}) {
+        started(program);
+        run("click Form1.Command8\nclick Form1.Command8\nclick Form1.Command8\n");
+        float expected = 750;
+        for (int i = 0; i < 3; ++i) expected = static_cast<float>(expected / 1.1);
+        EXPECT_EQ(settings().guadagnovideo, expected) << program;
+        EXPECT_NEAR(expected, 563.5, 0.05);
+        EXPECT_EQ(print("Command8.BackColor"), kCyan) << program;  // the click comes after the release
+        EXPECT_TRUE(window().control<forms::ScrollBar>("HScroll1").hasFocus()) << program;
+        run("click Form1.Command7\n");
+        EXPECT_EQ(settings().guadagnovideo, static_cast<float>(expected * 1.1)) << program;
+        run("choose Form1.Combo2 RC=0,1\n");
+        EXPECT_EQ(settings().guadagnovideo, 750) << program;
+    }
 }
 
 TEST_F(ConsoleTest, AGainButtonIsCyanWhilePressedAndGreyWithTheFocusBackOnItsRelease) {
     started();
     auto& button = window().control<forms::Button>("Command7");
-    const auto send = [&button](QEvent::Type type, QPointF at) {
-        QMouseEvent e(type, at, button.mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&button, &e);
-    };
-    send(QEvent::MouseButtonPress, QPointF(5, 5));
+    ASSERT_EQ(input.press_at(window(), *tools::UserInput::point_on(button), true), "");
     EXPECT_EQ(print("Command7.BackColor"), kCyan);
-    send(QEvent::MouseButtonRelease, QPointF(-50, -50));  // released off the button: no click
+    const QPoint off(5, 5);  // released off the button: no click
+    ASSERT_EQ(input.move_to(window(), off), "");
+    ASSERT_EQ(input.press_at(window(), off, false), "");
     EXPECT_EQ(print("Command7.BackColor"), kGrey);
     EXPECT_TRUE(window().control<forms::ScrollBar>("HScroll1").hasFocus());
     EXPECT_EQ(settings().guadagnovideo, 750);
@@ -209,6 +209,8 @@ TEST_F(ConsoleTest, InterpolationTrackingAndScenarioSwitches) {
     EXPECT_EQ(print("Combo2"), "RC=0,8");
     run("scroll Form1.HScroll1 144\ntick Form1.Timer2 2\n");
     EXPECT_FALSE(window().control<forms::ComboBox>("Combo2").isEnabled());
+    EXPECT_TRUE(refused("choose Form1.Combo2 RC=0,4"));  // a disabled list takes no choice
+    EXPECT_EQ(print("Label3"), "  0,8");
     EXPECT_EQ(print("Label1"), "   -25");  // the scenario's read-out on its quiet baseline
     run("click Form1.Check4\n");
     EXPECT_EQ(print("Check4.BackColor"), kGrey);
@@ -265,8 +267,9 @@ std::string focused_control() {
     return w ? w->objectName().toStdString() : "(none)";
 }
 
-// The pointing bar holds the focus when the window opens, and Tab walks the
-// controls in their order round to it again; a build without the threshold
+// The pointing bar holds the focus when the window opens, and Tab held down
+// walks the controls in their order round to it again (a Tab let go on a gain
+// button would raise its key up, which hands the focus back to the bar); a build without the threshold
 // slider and the target list leaves them out.
 TEST_F(ConsoleTest, TabWalksTheControlsFromThePointingBar) {
     const std::vector<std::string> full{"HScroll1", "Command7", "Command8", "Check1",   "Command14", "Check2",
@@ -278,8 +281,7 @@ TEST_F(ConsoleTest, TabWalksTheControlsFromThePointingBar) {
         start(program);
         std::vector<std::string> walked{focused_control()};
         while (walked.size() < order.size()) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QApplication::sendEvent(QApplication::focusWidget(), &tab);
+            ASSERT_EQ(input.key(*QApplication::focusWidget(), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"), true), "");
             walked.push_back(focused_control());
         }
         EXPECT_EQ(walked, order) << program;

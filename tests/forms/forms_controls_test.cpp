@@ -1,13 +1,12 @@
 #include <QApplication>
-#include <QKeyEvent>
 #include <QElapsedTimer>
-#include <QMouseEvent>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include "forms/describe.h"
 #include "forms/form.h"
 #include "live_mode.h"
+#include "tools/user_input.h"
 
 namespace {
 
@@ -55,22 +54,14 @@ public:
     double last_x = 0, last_y = 0;
 };
 
-void click_at(QWidget* window, QPoint at) {
-    QWidget* target = window->childAt(at);
-    if (!target) target = window;
-    const QPointF local = target->mapFrom(window, at);
-    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
 class FormsControls : public testing::Test {
 protected:
     Controls form;
+    tools::UserInput input{tools::window_system_input()};
     void SetUp() override {
         form.resize(1000, 700);
         form.show();
+        form.activateWindow();
         QApplication::processEvents();
     }
 };
@@ -107,16 +98,15 @@ TEST_F(FormsControls, AScrollBarsMinimumMayExceedItsMaximum) {
 TEST_F(FormsControls, ListsStartEmptyAndEveryChoiceRaisesItsClick) {
     auto& list = form.control<forms::ComboBox>("Combo1");
     EXPECT_EQ(list.text(), "");
-    list.choose(1);
-    list.choose(1);
+    EXPECT_EQ(input.choose(list, 1), "");
+    EXPECT_EQ(input.choose(list, 1), "");
     EXPECT_EQ(list.text(), "due");
     EXPECT_EQ(form.combo_clicks, 2);
 
     auto& editable = form.control<forms::ComboBox>("Combo2");
     EXPECT_EQ(editable.text(), "SS=0");
-    editable.lineEdit()->setText("ss=1");
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(editable.lineEdit(), &enter);
+    EXPECT_EQ(input.type(editable, "ss=1"), "");
+    EXPECT_EQ(input.key(editable, Qt::Key_Return, Qt::NoModifier, "\r", true), "");
     EXPECT_EQ(editable.count(), 2);  // typed text is never inserted
     EXPECT_EQ(editable.text(), "ss=1");  // nor completed to a matching item
 }
@@ -174,10 +164,10 @@ TEST(FormsTimer, AHandlerLongerThanItsIntervalTicksAgainOnceItEndsWithoutPilingU
 }
 
 TEST_F(FormsControls, PressesOnLabelsGoToTheLabelAndOnShapesToTheWindow) {
-    click_at(&form, forms::twips_rect(3000, 0, 1500, 300).center());
+    EXPECT_EQ(input.click_at(form, forms::twips_rect(3000, 0, 1500, 300).center()), "");
     EXPECT_EQ(form.label_clicks, 1);
     EXPECT_EQ(form.window_presses, 0);
-    click_at(&form, forms::twips_rect(3000, 600, 1500, 600).center());
+    EXPECT_EQ(input.click_at(form, forms::twips_rect(3000, 600, 1500, 600).center()), "");
     EXPECT_EQ(form.window_presses, 1);
     EXPECT_EQ(form.last_button, 1);
     EXPECT_NEAR(form.last_x, 3750, 15);
@@ -187,11 +177,7 @@ TEST_F(FormsControls, PressesOnLabelsGoToTheLabelAndOnShapesToTheWindow) {
 TEST_F(FormsControls, AccessKeysAndMaximumLength) {
     EXPECT_EQ(form.control<forms::CheckBox>("Check1").shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
     auto& box = form.control<forms::TextBox>("Text1");
-    box.setFocus();
-    for (char c : std::string("12345")) {
-        QKeyEvent key(QEvent::KeyPress, c, Qt::NoModifier, QString(QChar(c)));
-        QApplication::sendEvent(&box, &key);
-    }
+    EXPECT_EQ(input.type(box, "12345"), "");
     EXPECT_EQ(box.text(), "123");
 }
 

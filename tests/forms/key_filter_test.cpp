@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include "common/key_filter.h"
 #include "forms/form.h"
+#include "tools/user_input.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ public:
     }
 };
 
+// A key going down and up in the field, through the window.
 void press(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent down(QEvent::KeyPress, key, mods, text);
-    QKeyEvent up(QEvent::KeyRelease, key, mods, text);
-    QCoreApplication::sendEvent(w, &down);
-    QCoreApplication::sendEvent(w, &up);
+    tools::UserInput input(tools::window_system_input());
+    ASSERT_EQ(input.key(*w, key, mods, text, true), "");
+    ASSERT_EQ(input.key(*w, key, mods, text, false), "");
 }
 
 class KeyFilter : public testing::Test {
@@ -32,6 +32,7 @@ protected:
     forms::TextBox& box = form.control<forms::TextBox>("Text1");
     void SetUp() override {
         form.show();
+        form.activateWindow();
         box.setFocus();
         box.end(false);
     }

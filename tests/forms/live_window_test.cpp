@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 
 #include "common/random_source.h"
 #include "tests/driver_fixture.h"
@@ -94,7 +93,7 @@ TEST_F(LiveWindowTest, CtrlWithTheRightArrowMovesThePointingBarByTwenty) {
     EXPECT_EQ(run("key Form1.HScroll1 down 17 2\nkey Form1.HScroll1 down 39 2\nkey Form1.HScroll1 up 39 2\n"
                   "print Form1.HScroll1.Value\n"),
               "Form1.HScroll1.Value=«164»\n");
-    EXPECT_EQ(log(), "KeyDown17,2 KeyDown39,2 Change164");
+    EXPECT_EQ(log(), "GotFocus KeyDown17,2 KeyDown39,2 Change164");  // the keys first bring the focus
     EXPECT_EQ(run("key Form1.HScroll1 up 17 0\nkey Form1.HScroll1 down 39 0\nkey Form1.HScroll1 down 37 0\n"
                   "key Form1.HScroll1 down 37 0\nprint Form1.HScroll1.Value\n"),
               "Form1.HScroll1.Value=«163»\n");
@@ -113,8 +112,7 @@ TEST_F(LiveWindowTest, ArrowsMoveTowardTheMaximumWhicheverWayTheRangeRuns) {
                           Case{0, 288, 5, Qt::Key_End, 288}, Case{100, 0, 5, Qt::Key_Home, 100}}) {
         bar.set_range(c.min, c.max);
         bar.set_value(c.from);
-        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-        QApplication::sendEvent(&bar, &press);
+        ASSERT_EQ(input.key(bar, c.key, Qt::NoModifier, {}, true), "");
         EXPECT_EQ(bar.value(), c.to) << c.min << ".." << c.max << " from " << c.from << " key " << c.key;
     }
 }
@@ -176,8 +174,8 @@ TEST_F(LiveWindowTest, PressesOnLabelsStayThereAndOnShapesReachTheWindow) {
     run("click Form1 900 2550\n");  // on Label2, 300 and 150 twips into it
     EXPECT_EQ(log(), "Label2Down300,150");
     clear_log();
-    run("click Form1 1500 4600\nclick Form1 4500 3600\n");  // on the rectangle, then on the frame
-    EXPECT_EQ(log(), "FormDown1,1500,4600");
+    run("click Form1 1500 4605\nclick Form1 4500 3600\n");  // on the rectangle, then on the frame
+    EXPECT_EQ(log(), "FormDown1,1500,4605");
     clear_log();
     run("click Form1 9000 6000\n");  // the free area
     EXPECT_EQ(log(), "FormDown1,9000,6000");
