@@ -26,7 +26,8 @@ bool shows_non_number(const QString& text) {
 
 // Every window of every program, its fields given the texts in turn (field i
 // of round k gets text k + i, so each field meets each text beside others),
-// every list choice and every button pressed, every timer ticked: no window may crash, hang, print
+// every list choice and every button pressed through the window, every timer
+// ticked: no window may crash, hang, print
 // "nan" or "inf", or hand a non-finite coordinate to its surface.
 class BadInputSweep : public DriverTest, public testing::WithParamInterface<std::string> {};
 
@@ -45,17 +46,20 @@ TEST_P(BadInputSweep, NoWindowShowsNanOrDrawsOffTheNumbers) {
             int field = 0;
             for (QLineEdit* box : form->findChildren<QLineEdit*>())
                 if (!qobject_cast<QComboBox*>(box->parentWidget())) box->setText(kNastyTexts[(round + field++) % kTexts]);
+            // Lists and buttons a user cannot reach (disabled, hidden) refuse
+            // the choice or the press, and are passed by.
+            const auto press_every_button = [&] {
+                for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) input.click(*button);
+            };
             for (QComboBox* list : form->findChildren<QComboBox*>()) {
                 if (list->isEditable()) list->setEditText(text);
                 for (int i = 0; i <= list->count(); ++i) {
-                    if (i < list->count()) static_cast<forms::ComboBox*>(list)->choose(i);
-                    for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
-                        if (button->isEnabled() && button->isVisible()) button->click();
+                    if (i < list->count()) input.choose(*list, i);
+                    press_every_button();
                     QApplication::processEvents();
                 }
             }
-            for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
-                if (button->isEnabled() && button->isVisible()) button->click();
+            press_every_button();
             for (forms::Timer* timer : form->findChildren<forms::Timer*>())
                 for (int tick = 0; tick < kTicks; ++tick) timer->tick();
             QApplication::processEvents();

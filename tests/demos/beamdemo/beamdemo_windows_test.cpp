@@ -129,8 +129,8 @@ TEST_F(PreformedBeams, LiveTheFanGrowsVisiblyAndInputGoesOn) {
     int steps = 0;
     QObject counter;
     QTimer::singleShot(300, &counter, [&] {
-        form2->control<forms::Button>("Command1").click();
-        form2->control<forms::Label>("Label1").on_click();
+        EXPECT_EQ(input.click(form2->control<forms::Button>("Command1")), "");
+        EXPECT_EQ(input.click(form2->control<forms::Label>("Label1")), "");
     });
     struct Watch : QObject {
         int* steps;
@@ -143,7 +143,7 @@ TEST_F(PreformedBeams, LiveTheFanGrowsVisiblyAndInputGoesOn) {
     form2->canvas().installEventFilter(&watch);
     QElapsedTimer took;
     took.start();
-    form2->control<forms::Button>("Command1").click();
+    EXPECT_EQ(input.click(form2->control<forms::Button>("Command1")), "");
     EXPECT_GE(steps, 18000 / (beamdemo::PreformedBeamsWindow::kFanCirclesPerFrame / 36) - 2);
     EXPECT_GT(took.elapsed(), 500);
     EXPECT_EQ(QApplication::activeWindow(), form1);
@@ -159,8 +159,8 @@ TEST_F(PreformedBeams, LiveForm1ClosedAndReopenedWhileTheFanGrows) {
     forms::Form* form2 = forms::find_window("Form2");
     QObject timers;
     QTimer::singleShot(200, &timers, [&] { old_form1->close(); });
-    QTimer::singleShot(400, &timers, [&] { form2->control<forms::Label>("Label1").on_click(); });
-    form2->control<forms::Button>("Command1").click();
+    QTimer::singleShot(400, &timers, [&] { EXPECT_EQ(input.click(form2->control<forms::Label>("Label1")), ""); });
+    EXPECT_EQ(input.click(form2->control<forms::Button>("Command1")), "");
     forms::settle();
     EXPECT_TRUE(old_form1.isNull());
     forms::Form* form1 = forms::find_window("Form1");
@@ -205,7 +205,7 @@ TEST_F(PreformedBeams, LiveClosingMidFanEndsCleanly) {
         form2->close();
     });
     took.start();
-    form2->control<forms::Button>("Command1").click();
+    EXPECT_EQ(input.click(form2->control<forms::Button>("Command1")), "");
     // The fan takes 90 frames, 1.5 s; a close ends it within a few frames,
     // however long the ringed frame took to draw before the fan began.
     ASSERT_GE(closed_at, 0);
