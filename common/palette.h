@@ -25,7 +25,9 @@ inline constexpr Colour active_title_text = 0x80000009;
 inline constexpr Colour app_workspace = 0x8000000C;
 inline constexpr Colour highlight_text = 0x8000000E;
 inline constexpr Colour button_face = 0x8000000F;
+inline constexpr Colour button_shadow = 0x80000010;
 inline constexpr Colour button_text = 0x80000012;
+inline constexpr Colour button_highlight = 0x80000014;
 
 // Not a colour: "the window's foreground colour" for a primitive given none.
 inline constexpr Colour foreground = 0xFFFFFFFF;

@@ -3,6 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "forms/button_face.h"
 #include "forms/controls.h"
 #include "forms/text_layout.h"
 
@@ -14,25 +15,32 @@ Button::Button(QWidget* parent) : QPushButton(parent) {
     connect(this, &QPushButton::clicked, this, [this] {
         if (on_click) on_click();
     });
-    set_back_colour(common::palette::button_face);
+    QPalette system = palette();
+    system.setColor(QPalette::Button, to_qcolor(common::palette::button_face));
+    setPalette(system);
 }
 
+// The palette never changes with the colour: the button paints its face.
 void Button::set_back_colour(common::Colour c) {
+    if (c == back_) return;
     back_ = c;
-    QPalette p = palette();
-    p.setColor(QPalette::Button, to_qcolor(c));
-    setPalette(p);
     update();
 }
 
-// The bevel comes from the style; the caption wraps over several lines as the
-// old buttons did, keeping its blanks.
+// A button in the system's face colour has the style's face; one of another
+// colour is flat, sunken while down. The caption wraps over several lines as
+// the old buttons did, keeping its blanks.
 void Button::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
+    if (back_ == common::palette::button_face) {
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+    } else {
+        draw_flat_button_face(painter, rect(), to_qcolor(back_), isDown() || isChecked() ? Bevel::Sunken : Bevel::Raised);
+        if (hasFocus()) draw_focus_frame(painter, *this, rect().adjusted(3, 3, -3, -3));
+    }
     painter.setPen(palette().color(QPalette::ButtonText));
     draw_wrapped_caption(painter, font(), strip_access_marks(text()), caption_area(), Qt::AlignHCenter);
 }

@@ -1,6 +1,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "forms/button_face.h"
 #include "forms/controls.h"
 #include "forms/text_layout.h"
 
@@ -13,32 +14,27 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
     });
 }
 
+// The palette never changes with the colour: the box paints its ground.
 void CheckBox::set_back_colour(common::Colour c) {
+    if (c == back_) return;
     back_ = c;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, to_qcolor(c));
-    p.setColor(QPalette::Button, to_qcolor(c));
-    setPalette(p);
-    setAutoFillBackground(true);
+    update();
 }
 
-// The caption is laid out as the old check boxes laid it out, wrapping over
-// several lines where it is wider than the room beside the box.
+// A box with no colour of its own shows what lies beneath it. The caption is
+// laid out as the old check boxes laid it out, wrapping over several lines
+// where it is wider than the room beside the box.
 void CheckBox::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect area = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
     QStylePainter painter(this);
+    if (back_) painter.fillRect(rect(), to_qcolor(*back_));
     option.text.clear();
     painter.drawControl(QStyle::CE_CheckBox, option);
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect caption = draw_wrapped_caption(painter, font(), strip_access_marks(text()), area, Qt::AlignLeft);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = caption.adjusted(-1, 0, 1, 0);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    if (hasFocus()) draw_focus_frame(painter, *this, caption.adjusted(-1, 0, 1, 0));
 }
 
 void CheckBox::focusOutEvent(QFocusEvent* e) {

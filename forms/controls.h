@@ -28,7 +28,8 @@ QString control_text(const QObject* control);
 void lose_focus_keeping_press(QAbstractButton& button, const std::function<void()>& lose_focus);
 
 // A command button. Enter on the focused button raises its key down and key
-// up, then its click, and no mouse events.
+// up, then its click, and no mouse events. In the system's face colour it
+// has the style's face; in any other colour its face is flat, that colour.
 class Button : public QPushButton, public Events {
     Q_OBJECT
 public:
@@ -103,14 +104,14 @@ public:
     int value() const { return isChecked() ? 1 : 0; }
     void set_value(int v) { setChecked(v != 0); }
     void set_back_colour(common::Colour c);
-    common::Colour back_colour() const { return back_; }
+    common::Colour back_colour() const { return back_.value_or(common::palette::button_face); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
 
 private:
-    common::Colour back_ = common::palette::button_face;
+    std::optional<common::Colour> back_;
 };
 
 // A check box drawn as a button that stays down while its value is 1.

@@ -26,7 +26,8 @@ void apply_colours(QWidget* w, common::Colour fore, common::Colour back) {
 
 }  // namespace
 
-Form::Form(const FormSpec& description, const std::vector<ControlSpec>& controls) {
+Form::Form(const FormSpec& description, const std::vector<ControlSpec>& controls)
+    : back_(description.back == kDefaultColour ? common::palette::button_face : description.back) {
     const common::RandomSource program_random = common::platform_random();
     generator_ = driven() ? &scripted_draws_ : &program_random.generator;
     clock_ = driven() ? static_cast<common::Clock*>(&scripted_clock_) : &program_random.clock;
@@ -34,14 +35,15 @@ Form::Form(const FormSpec& description, const std::vector<ControlSpec>& controls
     setWindowTitle(qtext(description.caption));
     setFont(make_font(description.font));
     if (description.icon) setWindowIcon(QIcon(QPixmap::fromImage(description.icon())));
-    const common::Colour back = description.back == kDefaultColour ? common::palette::button_face : description.back;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, to_qcolor(back));
-    setPalette(p);
+    // The controls take the system's colours whatever the window's colour,
+    // which only its surface shows.
+    QPalette system = palette();
+    system.setColor(QPalette::Window, to_qcolor(common::palette::button_face));
+    setPalette(system);
 
     canvas_ = new Canvas(this);
     canvas_->setObjectName(QStringLiteral("canvas"));
-    canvas_->set_back_colour(back);
+    canvas_->set_back_colour(back_);
     canvas_->set_fore_colour(description.fore == kDefaultColour ? common::palette::button_text : description.fore);
     if (description.background) canvas_->set_background_picture(description.background());
     canvas_->on_mouse_down = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };

@@ -34,6 +34,8 @@ public:
     ~Form() override;
 
     Canvas& canvas() { return *canvas_; }
+    // The window's background colour, which its surface shows.
+    common::Colour back_colour() const { return back_; }
 
     // The control of that name; asking for one the window lacks is a
     // programming error and stops the program.
@@ -98,6 +100,7 @@ private:
     // pass has returned; the program ends if no other window is open.
     void close_after_pass();
 
+    common::Colour back_;
     Canvas* canvas_;
     QWidget* first_focus_ = nullptr;
     ScriptedDraws scripted_draws_;

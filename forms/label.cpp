@@ -47,11 +47,13 @@ QStringList Label::shown_lines(const TextMetrics& metrics) const {
 }
 
 void Label::set_fore_colour(common::Colour c) {
+    if (c == fore_) return;
     fore_ = c;
     update();
 }
 
 void Label::set_back_colour(common::Colour c) {
+    if (c == back_) return;
     back_ = c;
     update();
 }

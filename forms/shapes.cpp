@@ -1,41 +1,49 @@
 #include <QPainter>
 
 #include "forms/controls.h"
+#include "forms/form.h"
 #include "forms/text_layout.h"
 
 namespace forms {
 
 Frame::Frame(QWidget* parent) : QGroupBox(parent) { raise_events(this); }
 
+// The palette never changes with the colour, so the controls inside keep
+// theirs: the frame paints its own ground.
 void Frame::set_back_colour(common::Colour c) {
+    if (c == back_) return;
     back_ = c;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, to_qcolor(c));
-    setPalette(p);
-    setAutoFillBackground(true);
+    update();
 }
 
 void Frame::paintEvent(QPaintEvent*) {
     constexpr int kTitleLeft = 8, kTitleGap = 2;
-    constexpr common::Colour kButtonShadow = 0x80000010, kButtonHighlight = 0x80000014;
     QPainter painter(this);
+    if (back_) painter.fillRect(rect(), to_qcolor(*back_));
     const TextMetrics metrics(font());
     const QString title = strip_access_marks(this->title());
     const int line = static_cast<int>(metrics.line_height() / 2);
     const QRect etched(0, line, width() - 1, height() - line - 1);
-    painter.setPen(to_qcolor(kButtonShadow));
+    painter.setPen(to_qcolor(common::palette::button_shadow));
     painter.drawRect(etched.adjusted(0, 0, -1, -1));
-    painter.setPen(to_qcolor(kButtonHighlight));
+    painter.setPen(to_qcolor(common::palette::button_highlight));
     painter.drawRect(etched.adjusted(1, 1, 0, 0));
     if (title.isEmpty()) return;
     const double title_width = metrics.width(title);
     painter.fillRect(QRectF(kTitleLeft - kTitleGap, 0, title_width + 2 * kTitleGap, metrics.line_height()),
-                     palette().color(QPalette::Window));
+                     to_qcolor(back_colour()));
     painter.setPen(palette().color(QPalette::WindowText));
     draw_text_line(painter, metrics, kTitleLeft, 0, title);
 }
 
-common::Colour Frame::back_colour() const { return back_.value_or(from_qcolor(palette().color(QPalette::Window))); }
+// A frame with no colour of its own shows that of the frame or window it
+// stands on.
+common::Colour Frame::back_colour() const {
+    if (back_) return *back_;
+    if (const auto* container = qobject_cast<const Frame*>(parentWidget())) return container->back_colour();
+    if (const auto* window = qobject_cast<const Form*>(parentWidget())) return window->back_colour();
+    return from_qcolor(palette().color(QPalette::Window));
+}
 
 Shape::Shape(QWidget* parent, double top_twips, double height_twips, common::Colour fill, common::Colour border,
              bool opaque, int border_px, bool rounded)
