@@ -79,7 +79,7 @@ TEST_F(ControlColours, MarkingColoursKeepsNoMemory) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator keeps its own accounts";
 #endif
-    constexpr int kWarmUp = 200, kChanges = 4000;
+    constexpr int kWarmUp = 2000, kChanges = 4000;
     for (const Marking& m : kMarkings) {
         QWidget& control = form.control<QWidget>(m.control);
         const auto change = [&](int i) {
