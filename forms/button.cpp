@@ -39,7 +39,8 @@ void Button::paintEvent(QPaintEvent*) {
         painter.drawControl(QStyle::CE_PushButton, option);
     } else {
         draw_flat_button_face(painter, rect(), to_qcolor(back_), isDown() || isChecked() ? Bevel::Sunken : Bevel::Raised);
-        if (hasFocus()) draw_focus_frame(painter, *this, rect().adjusted(3, 3, -3, -3));
+        if (option.state & QStyle::State_HasFocus && option.state & QStyle::State_KeyboardFocusChange)
+            draw_focus_outline(painter, rect(), palette());
     }
     painter.setPen(palette().color(QPalette::ButtonText));
     draw_wrapped_caption(painter, font(), strip_access_marks(text()), caption_area(), Qt::AlignHCenter);

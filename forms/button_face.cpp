@@ -1,8 +1,7 @@
 #include "forms/button_face.h"
 
 #include <QPainter>
-#include <QStyleOption>
-#include <QStylePainter>
+#include <QPalette>
 
 #include "forms/units.h"
 
@@ -36,11 +35,9 @@ void draw_flat_button_face(QPainter& painter, const QRect& area, const QColor& f
     }
 }
 
-void draw_focus_frame(QStylePainter& painter, const QWidget& control, const QRect& area) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(&control);
-    focus.rect = area;
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+void draw_focus_outline(QPainter& painter, const QRect& area, const QPalette& palette) {
+    painter.setPen(palette.color(QPalette::Highlight).darker(125));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
 }  // namespace forms

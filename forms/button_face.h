@@ -3,8 +3,7 @@
 #include <QRect>
 
 class QPainter;
-class QStylePainter;
-class QWidget;
+class QPalette;
 
 namespace forms {
 
@@ -14,7 +13,8 @@ namespace forms {
 enum class Bevel { Raised, Sunken };
 void draw_flat_button_face(QPainter& painter, const QRect& area, const QColor& face, Bevel bevel);
 
-// The style's mark of the focus around `area` of the control.
-void draw_focus_frame(QStylePainter& painter, const QWidget& control, const QRect& area);
+// The style's mark of the keyboard focus on a button: its outermost ring in
+// a deeper shade of the highlight colour.
+void draw_focus_outline(QPainter& painter, const QRect& area, const QPalette& palette);
 
 }  // namespace forms

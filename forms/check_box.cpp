@@ -1,7 +1,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "forms/button_face.h"
 #include "forms/controls.h"
 #include "forms/text_layout.h"
 
@@ -34,7 +33,12 @@ void CheckBox::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_CheckBox, option);
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect caption = draw_wrapped_caption(painter, font(), strip_access_marks(text()), area, Qt::AlignLeft);
-    if (hasFocus()) draw_focus_frame(painter, *this, caption.adjusted(-1, 0, 1, 0));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = caption.adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 void CheckBox::focusOutEvent(QFocusEvent* e) {

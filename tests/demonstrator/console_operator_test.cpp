@@ -1,9 +1,11 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "tests/demonstrator/console_window_fixture.h"
+#include "tests/forms/control_pixels.h"
 
 namespace {
 
@@ -142,6 +144,25 @@ TEST_F(ConsoleTest, AGainButtonIsCyanWhilePressedAndGreyWithTheFocusBackOnItsRel
     run("key Form1.Command7 up 65\n");
     EXPECT_EQ(print("Command7.BackColor"), kGrey);
     EXPECT_TRUE(window().control<forms::ScrollBar>("HScroll1").hasFocus());
+}
+
+// On the green window a marked button is one flat colour, and the target S/N
+// slider and the target list, whose colours nothing sets, show none of the
+// window's green, in the full build and in the reduced one.
+TEST_F(ConsoleTest, MarkedButtonsAreFlatAndUnmarkedControlsShowNoneOfTheWindowsGreen) {
+    started();
+    run("click Form1.Command8\n");
+    const auto shown = [](const char* name) { return window().control<QWidget>(name).grab().toImage(); };
+    EXPECT_EQ(flat_face(shown("Command8")), QColor(0, 255, 255));
+    EXPECT_EQ(flat_face(shown("Command7")), QColor(0xC0, 0xC0, 0xC0));
+    auto& list = window().control<forms::ComboBox>("Combo5");
+    list.showPopup();
+    QApplication::processEvents();
+    for (const QImage& image : {shown("VScroll1"), shown("Combo5"), list.view()->window()->grab().toImage()})
+        EXPECT_FALSE(has_greenish_pixel(image));
+    list.hidePopup();
+    start("neptira_b");
+    EXPECT_FALSE(has_greenish_pixel(shown("VScroll1")));
 }
 
 TEST_F(ConsoleTest, CtrlWithTheRightArrowMovesThePointingBy20Cells) {

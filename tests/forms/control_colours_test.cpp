@@ -8,6 +8,7 @@
 
 #include "forms/describe.h"
 #include "forms/form.h"
+#include "tests/forms/control_pixels.h"
 
 namespace {
 
@@ -55,21 +56,6 @@ const Marking kMarkings[] = {
     {"Check2", [](forms::Form& f, Colour c) { f.control<forms::CheckBox>("Check2").set_back_colour(c); }},
     {"Label1", [](forms::Form& f, Colour c) { f.control<forms::Label>("Label1").set_back_colour(c); }},
 };
-
-// Every pixel of the ring `inset` pixels inside the image's edge.
-std::vector<QColor> ring(const QImage& image, int inset) {
-    std::vector<QColor> pixels;
-    const QRect r = image.rect().adjusted(inset, inset, -inset, -inset);
-    for (int x = r.left(); x <= r.right(); ++x) pixels.push_back(image.pixelColor(x, r.top())), pixels.push_back(image.pixelColor(x, r.bottom()));
-    for (int y = r.top(); y <= r.bottom(); ++y) pixels.push_back(image.pixelColor(r.left(), y)), pixels.push_back(image.pixelColor(r.right(), y));
-    return pixels;
-}
-
-// The two rings inside the bevel are the face: one colour, whatever the state.
-void expect_flat_face(const QImage& image, const QColor& face) {
-    for (int inset : {2, 3, 6})
-        for (const QColor& seen : ring(image, inset)) ASSERT_EQ(seen, face) << "inset " << inset;
-}
 
 }  // namespace
 
@@ -121,11 +107,11 @@ TEST_F(ControlColours, ColouredButtonsHaveFlatFacesAndTheRestTheStylesFace) {
     auto& button = form.control<forms::Button>("Command1");
     button.set_back_colour(palette::green);
     const QImage up = shown("Command1");
-    expect_flat_face(up, QColor(0, 255, 0));
+    EXPECT_EQ(flat_face(up), QColor(0, 255, 0));
     EXPECT_EQ(up.pixelColor(0, 0), QColor(255, 255, 255));
     button.setDown(true);
     const QImage down = shown("Command1");
-    expect_flat_face(down, QColor(0, 255, 0));
+    EXPECT_EQ(flat_face(down), QColor(0, 255, 0));
     EXPECT_EQ(down.pixelColor(0, 0), QColor(128, 128, 128));
     button.setDown(false);
 
@@ -133,7 +119,7 @@ TEST_F(ControlColours, ColouredButtonsHaveFlatFacesAndTheRestTheStylesFace) {
     toggle.set_back_colour(palette::cyan);
     toggle.set_value(1);
     const QImage ticked = shown("Check1");
-    expect_flat_face(ticked, QColor(0, 255, 255));
+    EXPECT_EQ(flat_face(ticked), QColor(0, 255, 255));
     EXPECT_EQ(ticked.pixelColor(1, 1), QColor(0, 0, 0));
 
     QPushButton styled(&form);
@@ -156,12 +142,7 @@ TEST_F(ControlColours, ControlsShowTheirOwnColoursOrTheSystemsOnAColouredWindow)
     list.showPopup();
     QApplication::processEvents();
     QWidget* popup = list.view()->window();
-    const QImage images[] = {shown("HScroll1"), shown("VScroll1"), shown("Combo1"), popup->grab().toImage()};
-    for (const QImage& image : images)
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                ASSERT_FALSE(c.green() > c.red() + 8 && c.green() > c.blue() + 8) << x << "," << y;
-            }
+    for (const QImage& image : {shown("HScroll1"), shown("VScroll1"), shown("Combo1"), popup->grab().toImage()})
+        EXPECT_FALSE(has_greenish_pixel(image));
     list.hidePopup();
 }

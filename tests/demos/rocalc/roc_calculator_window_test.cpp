@@ -5,6 +5,7 @@
 
 #include "forms/windows.h"
 #include "tests/driver_fixture.h"
+#include "tests/forms/control_pixels.h"
 #include "tests/forms/live_mode.h"
 
 namespace {
@@ -63,6 +64,18 @@ TEST_F(RocCalculatorWindowTest, OpensWithItsTextsGreenButtonsAndEmptyFields) {
     }
     EXPECT_TRUE(form->control<QWidget>("Label5").isVisible());
     EXPECT_EQ(printed({"Label16.Width", "Label27.Width"}), records({{"Label16.Width", "315"}, {"Label27.Width", "855"}}));
+}
+
+// Each question button's face is flat green, and flat red once asked.
+TEST_F(RocCalculatorWindowTest, QuestionButtonsHaveFlatGreenAndRedFaces) {
+    run("program rocalc\n");
+    const auto face = [](const char* name) {
+        return flat_face(forms::find_window("Form1")->control<QWidget>(name).grab().toImage());
+    };
+    for (const char* name : {"Command1", "Command2", "Command4"})
+        EXPECT_EQ(face(name), QColor(0, 255, 0)) << name;
+    run("click Form1.Command2\n");
+    EXPECT_EQ(face("Command2"), QColor(255, 0, 0));
 }
 
 // The threshold for a wanted p(FA), in English and in Italian.
