@@ -8,6 +8,7 @@
 
 #include "forms/describe.h"
 #include "forms/form.h"
+#include "forms/text_layout.h"
 #include "tests/forms/control_pixels.h"
 
 namespace {
@@ -30,7 +31,8 @@ public:
                 check_box("Check2", 4800, 900, 1215, 615, "", {.back = palette::light_grey}),
                 label("Label1", 6300, 0, 1215, 300, "", {.back = palette::white, .border = true}),
                 vertical_scroll_bar("VScroll1", 0, 1200, 375, 2415, {.min = 0, .max = 40}),
-                drop_down("Combo1", 600, 1200, 1935, 315, "", {"", "185"})}) {}
+                drop_down("Combo1", 600, 1200, 1935, 315, "", {"", "185"}),
+                frame("Frame2", 3300, 1800, 3000, 900, "Soglia")}) {}
 };
 
 class ControlColours : public testing::Test {
@@ -131,11 +133,15 @@ TEST_F(ControlColours, ColouredButtonsHaveFlatFacesAndTheRestTheStylesFace) {
 }
 
 // On a green window the frame, the check box and the label show their own
-// colours, and the scroll bars and the list, whose colour nothing sets, the
-// system's: no pixel of them is green.
+// colours, a frame of no colour the window's behind its title, and the scroll
+// bars and the list, whose colour nothing sets, the system's: no pixel of
+// them is green.
 TEST_F(ControlColours, ControlsShowTheirOwnColoursOrTheSystemsOnAColouredWindow) {
     form.control<forms::Frame>("Frame1").set_back_colour(palette::cyan);
     EXPECT_EQ(shown("Frame1").pixelColor(100, 1), QColor(0, 255, 255));
+    const auto& bare = form.control<forms::Frame>("Frame2");
+    const QPoint before_title = bare.mapTo(&form, QPoint(7, static_cast<int>(forms::TextMetrics(bare.font()).line_height() / 2)));
+    EXPECT_EQ(form.grab().toImage().pixelColor(before_title), QColor(0, 128, 0));
     EXPECT_EQ(shown("Check2").pixelColor(60, 35), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(shown("Label1").pixelColor(40, 10), QColor(255, 255, 255));
     auto& list = form.control<forms::ComboBox>("Combo1");
