@@ -385,8 +385,8 @@ bool Canvas::run_pass(const std::function<void()>& procedure) {
 
 bool Canvas::show_progress() {
     if (!in_pass_) return true;
-    if (!pass_ended_ && !driven() && isVisible() && (!since_shown_.isValid() || since_shown_.elapsed() >= frame_ms_)) {
-        show_drawn(true);
+    if (!pass_ended_ && !driven() && isVisible()) {
+        if (!since_shown_.isValid() || since_shown_.elapsed() >= frame_ms_) show_drawn(true);
         input_held_in_pass_.hold();
         QCoreApplication::processEvents();
     }

@@ -100,9 +100,9 @@ public:
     void end_pass();
     // For a pass that takes no input while it runs: the user's presses and
     // keys wait until it has returned (see InputHold). Called as it draws,
-    // and while it waits, at least once a display frame, this shows what it
-    // drew once a frame has passed since the drawing was last shown, and
-    // takes the window system's other events (exposure, a close).
+    // and every few milliseconds while it waits, this takes the window
+    // system's other events (exposure, a close), and shows what it drew once
+    // a display frame has passed since the drawing was last shown.
     // Returns false once the window has been closed during the pass: the
     // pass should end. Driven, or outside a pass, it shows and takes nothing.
     bool show_progress();
