@@ -374,6 +374,7 @@ bool Canvas::run_pass(const std::function<void()>& procedure) {
     pacing_ = pace_ > 0 && !driven() && isVisible();
     if (pacing_) countdown_ = pace_;
     procedure();
+    input_held_in_pass_.release();
     pacing_ = false;
     in_pass_ = false;
     countdown_ = 0;
@@ -384,9 +385,10 @@ bool Canvas::run_pass(const std::function<void()>& procedure) {
 
 bool Canvas::show_progress() {
     if (!in_pass_) return true;
-    if (!pass_ended_ && !driven() && isVisible() && (!since_shown_.isValid() || since_shown_.elapsed() >= frame_ms_)) {
-        show_drawn(true);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!pass_ended_ && !driven() && isVisible()) {
+        if (!since_shown_.isValid() || since_shown_.elapsed() >= frame_ms_) show_drawn(true);
+        input_held_in_pass_.hold();
+        QCoreApplication::processEvents();
     }
     return !pass_ended_;
 }

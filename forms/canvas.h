@@ -13,6 +13,7 @@
 #include "common/surface.h"
 #include "forms/circle_stamp.h"
 #include "forms/events.h"
+#include "forms/input_hold.h"
 #include "forms/large_pages.h"
 
 namespace forms {
@@ -98,9 +99,10 @@ public:
     // waited for, and the lines and circles it still draws are left out.
     void end_pass();
     // For a pass that takes no input while it runs: the user's presses and
-    // keys wait until it has returned. Called as it draws, this shows what
-    // it drew once a display frame has passed since the drawing was last
-    // shown, and takes the window system's other events (exposure, a close).
+    // keys wait until it has returned (see InputHold). Called as it draws,
+    // and every few milliseconds while it waits, this takes the window
+    // system's other events (exposure, a close), and shows what it drew once
+    // a display frame has passed since the drawing was last shown.
     // Returns false once the window has been closed during the pass: the
     // pass should end. Driven, or outside a pass, it shows and takes nothing.
     bool show_progress();
@@ -218,6 +220,7 @@ private:
 
     int pace_ = 0;
     bool in_pass_ = false, pacing_ = false, pass_ended_ = false;
+    InputHold input_held_in_pass_;
 
     bool recording_ = false;
     Recording recorded_;

@@ -70,7 +70,8 @@ void CorrelationSimulatorWindow::Command1_Click() { draw_computed_curve(canvas()
 // The simulated curve over a fresh grid. Its circles appear from left to
 // right as the S values finish, the window showing them as they come; the
 // user's presses and keys wait until the last circle is drawn. Closed
-// meanwhile, the window ends the run and then closes.
+// meanwhile, the window leaves the screen, lets the S values under way
+// finish, starts no other and closes.
 void CorrelationSimulatorWindow::Command2_Click() {
     canvas().clear();
     reticolo();
@@ -79,10 +80,13 @@ void CorrelationSimulatorWindow::Command2_Click() {
     const GeneratorForSnr generators = generators_ ? generators_ : clock_seeded_generators(random());
     simulating_ = true;
     canvas().run_pass([&] {
-        simulate_curve(samples, beta, generators, workers_, [this](const SimulatedPoint& point) {
-            draw_simulated_point(canvas(), point);
-            return canvas().show_progress();
-        });
+        simulate_curve(
+            samples, beta, generators, workers_,
+            [this](const SimulatedPoint& point) {
+                draw_simulated_point(canvas(), point);
+                return canvas().show_progress();
+            },
+            [this] { return canvas().show_progress(); });
     });
     simulating_ = false;
     for (std::function<void()>& handler : std::exchange(held_, {}))

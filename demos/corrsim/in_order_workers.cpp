@@ -18,7 +18,8 @@ unsigned usable_cores() {
 }
 
 void run_in_index_order(std::size_t n, unsigned workers, const std::function<double(std::size_t)>& job,
-                        const std::function<bool(std::size_t, double)>& deliver) {
+                        const std::function<bool(std::size_t, double)>& deliver,
+                        const std::function<bool()>& while_waiting, std::chrono::milliseconds waiting_call) {
     if (workers == 0) workers = usable_cores();
     std::vector<double> results(n);
     std::vector<bool> done(n, false);
@@ -51,7 +52,12 @@ void run_in_index_order(std::size_t n, unsigned workers, const std::function<dou
         double result;
         {
             std::unique_lock lock(mutex);
-            finished.wait(lock, [&] { return done[i]; });
+            while (!finished.wait_for(lock, waiting_call, [&] { return done[i]; })) {
+                if (!while_waiting) continue;
+                lock.unlock();
+                if (!while_waiting()) return;
+                lock.lock();
+            }
             result = results[i];
         }
         if (!deliver(i, result)) return;

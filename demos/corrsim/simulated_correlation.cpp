@@ -101,13 +101,14 @@ GeneratorForSnr clock_seeded_generators(common::RandomSource random) {
 }
 
 void simulate_curve(int samples, int beta, const GeneratorForSnr& generators, unsigned workers,
-                    const std::function<bool(const SimulatedPoint&)>& on_point) {
+                    const std::function<bool(const SimulatedPoint&)>& on_point,
+                    const std::function<bool()>& while_waiting) {
     const auto snr = simulated_snr_values();
     std::vector<std::unique_ptr<common::UniformSource>> sources;
     for (std::size_t k = 0; k < snr.size(); ++k) sources.push_back(generators(k));
     run_in_index_order(
         snr.size(), workers, [&](std::size_t k) { return simulate_coincidence_fraction(*sources[k], snr[k], samples, beta); },
-        [&](std::size_t k, double p) { return on_point({k, snr[k], p}); });
+        [&](std::size_t k, double p) { return on_point({k, snr[k], p}); }, while_waiting);
 }
 
 void draw_simulated_point(common::Surface& s, const SimulatedPoint& point) {

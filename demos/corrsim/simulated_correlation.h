@@ -58,10 +58,13 @@ struct SimulatedPoint {
 // The simulated curve: every S value worked out on `workers` threads (0: one
 // per usable core); on_point runs on the calling thread for each finished
 // value in S order, so the circles can be drawn from left to right as the
-// work goes on. It returns whether to go on: false ends the run once the
-// values under way are done, and no further one is started.
+// work goes on, and while_waiting (if given) runs there every few
+// milliseconds while the next value is not done yet. Each returns whether to
+// go on: false ends the run once the values under way are done, and no
+// further one is started.
 void simulate_curve(int samples, int beta, const GeneratorForSnr& generators, unsigned workers,
-                    const std::function<bool(const SimulatedPoint&)>& on_point);
+                    const std::function<bool(const SimulatedPoint&)>& on_point,
+                    const std::function<bool()>& while_waiting = {});
 
 // A point's blue circle of radius 10 at (x of S, 3200 − 6400·(p − 0.5)).
 void draw_simulated_point(common::Surface& s, const SimulatedPoint& point);

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QThread>
+#include <QWindow>
 #include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -246,6 +248,48 @@ TEST(Surface, DrivenPassesRunWhole) {
     EXPECT_EQ(form.presses, 0);
     forms::settle();
     EXPECT_EQ(form.presses, 1);
+}
+
+// A pass that takes no input: a press that reaches the window while it runs
+// (as the window system delivers one, to the window) is done after it, and
+// a close request is taken during it and ends it.
+TEST(Surface, APassThatTakesNoInputHoldsPressesButTakesAClose) {
+    LiveMode live;
+    QPointer<Painted> form = new Painted;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    show_at(*form, QSize(400, 300));
+    forms::Canvas& canvas = form->canvas();
+    const auto press = [&form](QEvent::Type type) {
+        QCoreApplication::postEvent(form->windowHandle(), new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                                                                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                          Qt::NoModifier));
+    };
+    int presses_in_pass = -1;
+    canvas.run_pass([&] {
+        press(QEvent::MouseButtonPress);
+        press(QEvent::MouseButtonRelease);
+        for (QElapsedTimer took; !took.isValid() || took.elapsed() < 100;) {
+            if (!took.isValid()) took.start();
+            EXPECT_TRUE(canvas.show_progress());
+            QThread::msleep(5);
+        }
+        presses_in_pass = form->presses;
+    });
+    EXPECT_EQ(presses_in_pass, 0);
+    forms::settle();
+    EXPECT_EQ(form->presses, 1);
+
+    bool ended_by_close = false;
+    canvas.run_pass([&] {
+        QTimer::singleShot(0, form.data(), [&] { form->close(); });
+        press(QEvent::MouseButtonPress);
+        QElapsedTimer took;
+        took.start();
+        while (took.elapsed() < 5000 && !ended_by_close) ended_by_close = !canvas.show_progress();
+    });
+    EXPECT_TRUE(ended_by_close);
+    forms::settle();
+    EXPECT_TRUE(form.isNull());
 }
 
 // Closing the window during a pass ends the pass; the window goes once the

@@ -310,6 +310,35 @@ TEST(InOrderWorkers, ADeliveryThatSaysStopEndsTheRun) {
     EXPECT_LT(ran.load(), 100);
 }
 
+// While the next result is not done, the waiting call runs on the calling
+// thread; once it says stop, the jobs under way end and no other starts.
+TEST(InOrderWorkers, AWaitThatSaysStopEndsTheRunWithTheJobsUnderWay) {
+    std::atomic<int> started{0};
+    std::atomic<bool> stopped{false};
+    std::atomic<int> started_after_stop{0};
+    const std::thread::id caller = std::this_thread::get_id();
+    int waits = 0;
+    corrsim::run_in_index_order(
+        10000, 2,
+        [&](std::size_t) {
+            if (stopped) ++started_after_stop;
+            ++started;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return 0.0;
+        },
+        [](std::size_t, double) { return true; },
+        [&] {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            if (++waits < 3) return true;
+            stopped = true;
+            return false;
+        },
+        std::chrono::milliseconds(5));
+    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(started_after_stop.load(), 0);
+    EXPECT_LE(started.load(), 2);
+}
+
 // No worker count given, the threads are as many as the cores the process
 // may use, not as many as the machine has.
 TEST(InOrderWorkers, AsManyThreadsAsUsableCores) {
