@@ -3,7 +3,7 @@
 # the Italian locale the tests also run under.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation xvfb xauth libx11-dev locales)
+          libx11-dev libxtst-dev fonts-dejavu-core fonts-liberation xvfb xauth locales)
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
 missing=()

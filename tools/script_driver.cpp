@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -14,6 +16,18 @@
 
 namespace tools {
 namespace {
+
+// Runs the event loop until the windows have done their work. A window system
+// that puts a shown window on the screen later than asked (an X server) is
+// waited for, so that each shown window has had its first repaint.
+void settle() {
+    forms::settle();
+    bool waited = false;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<forms::Form*>(window) && window->isVisible() && !window->windowHandle()->isExposed())
+            waited = QTest::qWaitForWindowExposed(window) || waited;
+    if (waited) forms::settle();
+}
 
 std::string twips_text(float v) {
     char buf[32];
@@ -87,7 +101,7 @@ std::string property_text(const QObject* control, const std::string& property) {
 void close_all_windows() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<forms::Form*>(w)) w->close();
-    forms::settle();
+    settle();
 }
 
 ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err, std::unique_ptr<InputPath> input)
@@ -169,7 +183,7 @@ bool ScriptDriver::program(const Command& c) {
     close_all_windows();
     forms::set_current_program(c.target);
     if (!forms::open_start_window()) return fail(c, "program has no start-up window");
-    forms::settle();
+    settle();
     return true;
 }
 
@@ -180,19 +194,19 @@ bool ScriptDriver::locale(const Command& c) {
 
 bool ScriptDriver::open(const Command& c) {
     if (!forms::open_window(c.target.c_str())) return fail(c, "unknown window");
-    forms::settle();
+    settle();
     return true;
 }
 
 bool ScriptDriver::paint(const Command& c) {
     c.form->Form_Paint();
-    forms::settle();
+    settle();
     return true;
 }
 
 bool ScriptDriver::close(const Command& c) {
     c.form->close();
-    forms::settle();
+    settle();
     return true;
 }
 
@@ -230,7 +244,7 @@ bool ScriptDriver::mark(const Command& c) {
 }
 
 bool ScriptDriver::shot(const Command& c) {
-    forms::settle();
+    settle();
     if (!c.form->grab().save(QString::fromStdString(c.argument))) return fail(c, "cannot write picture");
     return true;
 }
@@ -265,7 +279,7 @@ bool ScriptDriver::click(const Command& c) {
         refused = input_.click_at(*c.form, at.toPoint());
     }
     if (!refused.empty()) return fail(c, refused);
-    forms::settle();
+    settle();
     return true;
 }
 
@@ -274,7 +288,7 @@ bool ScriptDriver::type(const Command& c) {
     if (!widget) return fail(c, "not an entry box");
     if (std::string refused = input_.type(*widget, QString::fromStdString(c.argument)); !refused.empty())
         return fail(c, refused);
-    forms::settle();
+    settle();
     return true;
 }
 
@@ -283,7 +297,7 @@ bool ScriptDriver::paste(const Command& c) {
     if (auto* box = qobject_cast<QLineEdit*>(c.control)) box->setText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(c.control); combo && combo->isEditable()) combo->setEditText(text);
     else return fail(c, "not an entry box");
-    forms::settle();
+    settle();
     return true;
 }
 
@@ -293,7 +307,7 @@ bool ScriptDriver::choose(const Command& c) {
     const int index = combo->findText(QString::fromStdString(c.argument), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) return fail(c, "no such item");
     if (std::string refused = input_.choose(*combo, index); !refused.empty()) return fail(c, refused);
-    forms::settle();
+    settle();
     return true;
 }
 
@@ -322,7 +336,7 @@ bool ScriptDriver::key(const Command& c) {
     if (qt_key == Qt::Key_Alt) modifiers ^= Qt::AltModifier;
     if (std::string refused = input_.key(*widget, qt_key, modifiers, text, direction == "down"); !refused.empty())
         return fail(c, refused);
-    forms::settle();
+    settle();
     return true;
 }
 
@@ -330,7 +344,7 @@ bool ScriptDriver::focus(const Command& c) {
     auto* widget = qobject_cast<QWidget*>(c.control);
     if (!widget) return fail(c, "not a control that takes the focus");
     forms::give_focus(*widget);
-    forms::settle();
+    settle();
     return true;
 }
 
@@ -339,7 +353,7 @@ bool ScriptDriver::scroll(const Command& c) {
     std::vector<int> value;
     if (!bar || !read_numbers(c.argument, value) || value.size() != 1) return fail(c, "scroll needs a scroll bar and a value");
     bar->set_value(value[0]);
-    forms::settle();
+    settle();
     return true;
 }
 
@@ -348,7 +362,7 @@ bool ScriptDriver::tick(const Command& c) {
     std::vector<int> n;
     if (!timer || !read_numbers(c.argument, n) || n.size() > 1) return fail(c, "tick needs a timer and a count");
     for (int i = 0, times = n.empty() ? 1 : n[0]; i < times; ++i) timer->tick();
-    forms::settle();
+    settle();
     return true;
 }
 
@@ -356,7 +370,7 @@ bool ScriptDriver::advance(const Command& c) {
     std::vector<int> ms;
     if (!read_numbers(c.argument, ms) || ms.size() != 1 || ms[0] < 0) return fail(c, "advance needs milliseconds");
     c.form->advance(ms[0]);
-    forms::settle();
+    settle();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include "forms/events.h"
@@ -66,7 +67,11 @@ std::string UserInput::move_to(QWidget& window, QPoint at) {
 std::string UserInput::focus(QWidget& control) {
     if (std::string why = unreachable(control); !why.empty()) return why;
     if (control.focusPolicy() == Qt::NoFocus) return "control takes no keys";
-    if (!control.hasFocus()) forms::give_focus(control, Qt::TabFocusReason);
+    if (!control.hasFocus()) {
+        forms::give_focus(control, Qt::TabFocusReason);
+        // An X server activates the window some time after it is asked to.
+        if (!control.window()->isActiveWindow()) QTest::qWaitForWindowActive(control.window());
+    }
     if (!control.hasFocus()) return "control takes no focus";
     return {};
 }
