@@ -43,7 +43,7 @@ void Button::paintEvent(QPaintEvent*) {
             draw_focus_outline(painter, rect(), palette());
     }
     painter.setPen(palette().color(QPalette::ButtonText));
-    draw_wrapped_caption(painter, font(), strip_access_marks(text()), caption_area(), Qt::AlignHCenter);
+    draw_wrapped_caption(painter, font(), text(), caption_area(), Qt::AlignHCenter);
 }
 
 QRect Button::caption_area() const { return rect().adjusted(4, 2, -4, -2); }

@@ -32,7 +32,7 @@ void CheckBox::paintEvent(QPaintEvent*) {
     option.text.clear();
     painter.drawControl(QStyle::CE_CheckBox, option);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QRect caption = draw_wrapped_caption(painter, font(), strip_access_marks(text()), area, Qt::AlignLeft);
+    const QRect caption = draw_wrapped_caption(painter, font(), text(), area, Qt::AlignLeft);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -17,6 +17,7 @@
 namespace forms {
 
 class TextMetrics;
+struct CaptionLines;
 
 // Every control's caption or text as the driver and tests read it.
 QString control_text(const QObject* control);
@@ -67,7 +68,7 @@ protected:
 private:
     void fit_to_text();
     QRect text_area() const;
-    QStringList shown_lines(const TextMetrics& metrics) const;
+    CaptionLines shown_lines(const TextMetrics& metrics) const;
     QString caption_;
     common::Colour fore_, back_;
     bool border_, transparent_, word_wrap_, auto_size_;

@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "forms/access_keys.h"
 #include "forms/controls.h"
 #include "forms/text_layout.h"
 
@@ -21,6 +22,7 @@ Label::Label(QWidget* parent, const ControlSpec& description)
 void Label::setText(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
+    claim_access_key(*this, caption);
     if (auto_size_) fit_to_text();
     update();
 }
@@ -30,7 +32,7 @@ void Label::setText(const QString& caption) {
 void Label::fit_to_text() {
     const TextMetrics metrics(font());
     const int frame = border_ ? 4 : 0;
-    const QStringList lines = shown_lines(metrics);
+    const QStringList lines = shown_lines(metrics).lines;
     double widest = 0;
     for (const QString& line : lines) widest = std::max(widest, metrics.width(line));
     const int w = word_wrap_ ? width() : static_cast<int>(std::ceil(widest)) + frame;
@@ -40,10 +42,9 @@ void Label::fit_to_text() {
 
 QRect Label::text_area() const { return border_ ? rect().adjusted(2, 1, -2, -1) : rect(); }
 
-QStringList Label::shown_lines(const TextMetrics& metrics) const {
-    const QString shown = strip_access_marks(caption_);
-    if (auto_size_ && !word_wrap_) return shown.split(QLatin1Char('\n'));
-    return wrap_caption(shown, metrics, text_area().width());
+CaptionLines Label::shown_lines(const TextMetrics& metrics) const {
+    const bool wraps = !auto_size_ || word_wrap_;
+    return lay_out_caption(caption_, metrics, wraps ? std::optional<double>(text_area().width()) : std::nullopt);
 }
 
 void Label::set_fore_colour(common::Colour c) {
@@ -70,8 +71,11 @@ void Label::paintEvent(QPaintEvent*) {
     const QRect area = text_area();
     const Qt::Alignment h = align_ == Align::Left ? Qt::AlignLeft : align_ == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
     double top = area.top();
-    for (const QString& line : shown_lines(metrics)) {
-        draw_text_line(painter, metrics, aligned_left(area, metrics.width(line), h), top, line);
+    const CaptionLines shown = shown_lines(metrics);
+    for (qsizetype i = 0; i < shown.lines.size(); ++i) {
+        const QString& line = shown.lines[i];
+        draw_text_line(painter, metrics, aligned_left(area, metrics.width(line), h), top, line,
+                       i == shown.key_line ? shown.key_column : -1);
         top += metrics.line_height();
     }
 }

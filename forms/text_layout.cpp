@@ -92,12 +92,18 @@ QStringList wrap_caption(const QString& text, const TextMetrics& metrics, double
     return lines;
 }
 
-void draw_text_line(QPainter& painter, const TextMetrics& metrics, double x, double top, QStringView line) {
+void draw_text_line(QPainter& painter, const TextMetrics& metrics, double x, double top, QStringView line,
+                    qsizetype underlined) {
     painter.save();
     painter.setFont(metrics.glyph_font());
     const double baseline = top + metrics.ascent();
-    for (QChar c : line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
         const double cell = metrics.advance(c);
+        if (i == underlined) {
+            const double rule = std::max(1.0, std::round(metrics.old_pixel()));
+            painter.fillRect(QRectF(x, baseline + rule, cell, rule), painter.pen().color());
+        }
         if (c != kBlank) {
             // The glyph's advance and ink, from its origin: centred in the
             // cell, then moved or narrowed so that the ink stays inside it.
@@ -123,29 +129,37 @@ double aligned_left(const QRect& area, double line_width, Qt::Alignment horizont
     return area.left();
 }
 
+CaptionLines lay_out_caption(const QString& caption, const TextMetrics& metrics, std::optional<double> wrap_width) {
+    const MarkedCaption marked = read_access_marks(caption);
+    CaptionLines laid_out{wrap_width ? wrap_caption(marked.shown, metrics, *wrap_width)
+                                     : marked.shown.split(QLatin1Char('\n'))};
+    // Each line is a piece of the shown text, in order.
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < laid_out.lines.size(); ++i) {
+        const qsizetype start = marked.shown.indexOf(laid_out.lines[i], from);
+        from = start + laid_out.lines[i].size();
+        if (marked.key_at >= start && marked.key_at < from) {
+            laid_out.key_line = i;
+            laid_out.key_column = marked.key_at - start;
+        }
+    }
+    return laid_out;
+}
+
 QRect draw_wrapped_caption(QPainter& painter, const QFont& font, const QString& caption, const QRect& area,
                            Qt::Alignment horizontal) {
     const TextMetrics metrics(font);
-    const QStringList lines = wrap_caption(caption, metrics, area.width());
-    double top = area.top() + (area.height() - metrics.line_height() * static_cast<double>(lines.size())) / 2;
+    const CaptionLines laid_out = lay_out_caption(caption, metrics, area.width());
+    double top = area.top() + (area.height() - metrics.line_height() * static_cast<double>(laid_out.lines.size())) / 2;
     QRectF taken;
-    for (const QString& line : lines) {
+    for (qsizetype i = 0; i < laid_out.lines.size(); ++i) {
+        const QString& line = laid_out.lines[i];
         const double width = metrics.width(line), left = aligned_left(area, width, horizontal);
-        draw_text_line(painter, metrics, left, top, line);
+        draw_text_line(painter, metrics, left, top, line, i == laid_out.key_line ? laid_out.key_column : -1);
         taken |= QRectF(left, top, width, metrics.line_height());
         top += metrics.line_height();
     }
     return taken.toAlignedRect();
-}
-
-QString strip_access_marks(const QString& caption) {
-    QString out;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
-        else if (caption[i] == QLatin1Char('&')) continue;
-        out += caption[i];
-    }
-    return out;
 }
 
 }  // namespace forms

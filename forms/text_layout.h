@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "forms/access_marks.h"
 #include "forms/old_faces.h"
 
 namespace forms {
@@ -30,6 +31,8 @@ public:
     double width(QStringView text) const;
     double line_height() const { return line_height_; }
     double ascent() const { return ascent_; }
+    // One pixel of the old screen, in ours.
+    double old_pixel() const { return scale_; }
     // Our font at the old face's size, for drawing the glyphs.
     const QFont& glyph_font() const { return glyph_font_; }
 
@@ -48,20 +51,28 @@ private:
 // stay; a line feed always ends a line.
 QStringList wrap_caption(const QString& text, const TextMetrics& metrics, double width);
 
-// Draws one line with its left end at `x` and its top at `top`, each character
-// in its old cell (see TextMetrics).
-void draw_text_line(QPainter& painter, const TextMetrics& metrics, double x, double top, QStringView line);
+// A caption's lines as shown: its access marks read (access_marks.h), broken
+// at its line feeds and, given a width, wrapped to it; and where its access
+// key stands among them (-1 and -1 without one).
+struct CaptionLines {
+    QStringList lines;
+    qsizetype key_line = -1, key_column = -1;
+};
+CaptionLines lay_out_caption(const QString& caption, const TextMetrics& metrics, std::optional<double> wrap_width);
 
-// Draws a caption wrapped to the width of `area`, its lines centred in the
-// area's height and aligned by `horizontal`, in the painter's pen; returns
-// the rectangle its lines take.
+// Draws one line with its left end at `x` and its top at `top`, each character
+// in its old cell (see TextMetrics), in the painter's pen; the character at
+// `underlined`, if any, is underlined across its cell.
+void draw_text_line(QPainter& painter, const TextMetrics& metrics, double x, double top, QStringView line,
+                    qsizetype underlined = -1);
+
+// Draws a caption (with its access marks) wrapped to the width of `area`, its
+// lines centred in the area's height and aligned by `horizontal`, in the
+// painter's pen; returns the rectangle its lines take.
 QRect draw_wrapped_caption(QPainter& painter, const QFont& font, const QString& caption, const QRect& area,
                           Qt::Alignment horizontal);
 
 // The left end of a line of `line_width` pixels aligned in `area`.
 double aligned_left(const QRect& area, double line_width, Qt::Alignment horizontal);
-
-// The caption as shown: "&&" stands for "&", a lone "&" marks the access key.
-QString strip_access_marks(const QString& caption);
 
 }  // namespace forms

@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 #include <map>
 
+#include "forms/access_keys.h"
+
 namespace forms {
 namespace {
 
@@ -88,6 +90,7 @@ Form* find_window(const std::string& name) {
 
 void prepare_application() {
     install_font_substitutions();
+    answer_access_keys();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 

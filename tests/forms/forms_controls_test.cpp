@@ -29,7 +29,7 @@ public:
                  .caption = "SS=0", .items = {"SS=0", "SS=1"}},
                 {.kind = Kind::Timer, .name = "Timer1", .enabled = false, .interval = 10},
                 {.kind = Kind::Label, .name = "Label1", .left = 3000, .top = 0, .width = 1500, .height = 300,
-                 .caption = "label"},
+                 .caption = "&Nome"},
                 {.kind = Kind::Shape, .name = "Shape1", .left = 3000, .top = 600, .width = 1500, .height = 600},
                 {.kind = Kind::TextBox, .name = "Text1", .left = 3000, .top = 1400, .width = 1500, .height = 300,
                  .max_length = 3}}) {
@@ -179,6 +179,23 @@ TEST_F(FormsControls, AccessKeysAndMaximumLength) {
     auto& box = form.control<forms::TextBox>("Text1");
     EXPECT_EQ(input.type(box, "12345"), "");
     EXPECT_EQ(box.text(), "123");
+}
+
+// Alt with a check box's letter ticks it at once and gives it the focus; a
+// label's hands the focus to the next control that takes it.
+TEST_F(FormsControls, AltWithAnAccessKeyClicksACheckBoxAndALabelPassesTheFocusOn) {
+    const std::unique_ptr<tools::InputPath> keys = tools::window_system_input();
+    const auto alt_with = [&](int key) {
+        keys->key(form, key, Qt::AltModifier, QString(), true);
+        keys->key(form, key, Qt::AltModifier, QString(), false);
+    };
+    alt_with(Qt::Key_A);
+    EXPECT_EQ(form.check_clicks, 1);
+    EXPECT_EQ(form.control<forms::CheckBox>("Check1").value(), 1);
+    EXPECT_TRUE(form.control<forms::CheckBox>("Check1").hasFocus());
+    alt_with(Qt::Key_N);
+    EXPECT_TRUE(form.control<forms::TextBox>("Text1").hasFocus());
+    EXPECT_EQ(form.label_clicks, 0);
 }
 
 TEST_F(FormsControls, TheSurfaceKeepsWhatWasDrawnWhenCovered) {

@@ -135,6 +135,35 @@ TEST(Drawing, EveryGlyphStaysInItsCell) {
     }
 }
 
+// "&" marks the access key, "&&" shows one "&"; the key keeps its place when
+// the caption wraps.
+TEST(AccessMarks, AMarkUnderlinesTheNextCharacterAndTwoShowOne) {
+    struct Case {
+        const char* caption;
+        double wrap_width;  // 0: no wrapping
+        QStringList lines;
+        qsizetype key_line, key_column;
+    } cases[] = {
+        {"&Fz escluso", 0, {"Fz escluso"}, 0, 0},
+        {"In&terp.", 0, {"Interp."}, 0, 2},
+        {"R&&D", 0, {"R&D"}, -1, -1},
+        {"&&&x", 0, {"&x"}, 0, 1},
+        {"&a&b", 0, {"ab"}, 0, 0},
+        {"fine&", 0, {"fine"}, -1, -1},
+        {" &Puntam. Audio", 60, {" Puntam.", "Audio"}, 0, 1},
+        {"G.video         &-", 60, {"G.video", "-"}, 1, 0},
+        {"Calcoli di &portata", 60, {"Calcoli", "di", "portata"}, 2, 0},
+    };
+    const TextMetrics m(forms::make_font({.points = 9.75, .bold = true}));
+    for (const Case& c : cases) {
+        const forms::CaptionLines laid_out =
+            forms::lay_out_caption(text(c.caption), m, c.wrap_width > 0 ? std::optional(c.wrap_width) : std::nullopt);
+        EXPECT_EQ(laid_out.lines, c.lines) << c.caption;
+        EXPECT_EQ(laid_out.key_line, c.key_line) << c.caption;
+        EXPECT_EQ(laid_out.key_column, c.key_column) << c.caption;
+    }
+}
+
 // The title stands in the top border line, which runs up to it and on after
 // it but not behind it.
 TEST(Drawing, AFrameDrawsItsTitleInsideItsTopLine) {
