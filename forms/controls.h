@@ -59,6 +59,7 @@ public:
     void set_fore_colour(common::Colour c);
     void set_back_colour(common::Colour c);
     common::Colour back_colour() const { return back_; }
+    bool has_border() const { return border_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

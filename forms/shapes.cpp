@@ -2,6 +2,7 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "forms/frame_title.h"
 #include "forms/text_layout.h"
 
 namespace forms {
@@ -17,23 +18,17 @@ void Frame::set_back_colour(common::Colour c) {
 }
 
 void Frame::paintEvent(QPaintEvent*) {
-    constexpr int kTitleLeft = 8, kTitleGap = 2;
     QPainter painter(this);
     if (back_) painter.fillRect(rect(), to_qcolor(*back_));
     const TextMetrics metrics(font());
-    const MarkedCaption title = read_access_marks(this->title());
     const int line = static_cast<int>(metrics.line_height() / 2);
     const QRect etched(0, line, width() - 1, height() - line - 1);
     painter.setPen(to_qcolor(common::palette::button_shadow));
     painter.drawRect(etched.adjusted(0, 0, -1, -1));
     painter.setPen(to_qcolor(common::palette::button_highlight));
     painter.drawRect(etched.adjusted(1, 1, 0, 0));
-    if (title.shown.isEmpty()) return;
-    const double title_width = metrics.width(title.shown);
-    painter.fillRect(QRectF(kTitleLeft - kTitleGap, 0, title_width + 2 * kTitleGap, metrics.line_height()),
-                     to_qcolor(back_colour()));
     painter.setPen(palette().color(QPalette::WindowText));
-    draw_text_line(painter, metrics, kTitleLeft, 0, title.shown, title.key_at);
+    draw_frame_title(painter, metrics, title(), width(), to_qcolor(back_colour()));
 }
 
 // A frame with no colour of its own shows that of the frame or window it
