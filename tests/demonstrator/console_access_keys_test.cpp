@@ -11,11 +11,6 @@
 
 namespace {
 
-std::string focused_control() {
-    const QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName().toStdString() : "(none)";
-}
-
 class ConsoleAccessKeys : public ConsoleTest {
 protected:
     // Alt held while `letter` goes down and up, as the window system brings a
@@ -93,7 +88,7 @@ TEST_F(ConsoleAccessKeys, OnlyAltWithAMarkedLetterActs) {
     EXPECT_EQ(settings().guadagnovideo, 750);
 }
 
-// The marked letter is underlined across its cell, under the baseline: the
+// The marked letter is underlined across its cell, just under its ink: the
 // caption drawn with its mark differs from the one drawn without only there.
 TEST_F(ConsoleAccessKeys, TheMarkedLetterIsUnderlined) {
     struct Case {
@@ -124,6 +119,12 @@ TEST_F(ConsoleAccessKeys, TheMarkedLetterIsUnderlined) {
         const forms::TextMetrics m(control.font());
         EXPECT_EQ(differs.height(), 1) << c.control;
         EXPECT_EQ(differs.width(), m.advance(QChar(c.letter))) << c.control;
+        // The letter's ink stands just above the rule.
+        int ink_bottom = -1;
+        for (int y = differs.top() - 1; y > differs.top() - m.line_height() && ink_bottom < 0; --y)
+            for (int x = differs.left(); x <= differs.right(); ++x)
+                if (qGray(plain.pixel(x, y)) < 100) ink_bottom = y;
+        EXPECT_GE(ink_bottom, differs.top() - 3) << c.control;
     }
 }
 

@@ -280,13 +280,6 @@ TEST_F(ConsoleTest, TheRangeListsGiveThePointingFrameItsIdleColourBack) {
     EXPECT_EQ(print("Frame6.BackColor"), kButtonFace);
 }
 
-// The control that holds the focus, by its name (an editable list's own
-// entry field stands for the list).
-std::string focused_control() {
-    QWidget* w = QApplication::focusWidget();
-    while (w && w->objectName().isEmpty()) w = w->parentWidget();
-    return w ? w->objectName().toStdString() : "(none)";
-}
 
 // The pointing bar holds the focus when the window opens, and Tab held down
 // walks the controls in their order round to it again (a Tab let go on a gain

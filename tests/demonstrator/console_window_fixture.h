@@ -1,4 +1,5 @@
 #pragma once
+#include <QApplication>
 #include <string>
 
 #include "demonstrator/console_window.h"
@@ -30,4 +31,11 @@ protected:
         return line.substr(open, line.rfind("»") - open);
     }
     const demonstrator::IntegrationSettings& settings() { return window().engine().settings(); }
+    // The control that holds the focus, by its name (an editable list's own
+    // entry field stands for the list).
+    static std::string focused_control() {
+        QWidget* w = QApplication::focusWidget();
+        while (w && w->objectName().isEmpty()) w = w->parentWidget();
+        return w ? w->objectName().toStdString() : "(none)";
+    }
 };
