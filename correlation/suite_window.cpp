@@ -3,6 +3,7 @@
 #include "forms/describe.h"
 #include "forms/windows.h"
 #include "pictures/correlation_diagrams.h"
+#include "pictures/emblem.h"
 
 namespace correlation {
 namespace {
@@ -27,7 +28,7 @@ const std::vector<forms::ControlSpec>& controls() {
         std::vector<forms::ControlSpec> c;
         add_plot_captions(c, 6015);
         c.insert(c.end(), {
-            emblem_picture("Picture1", 9600, 0),
+            picture("Picture1", 9600, 0, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
             label("Label7", 2640, 4680, 3945, 360, "  SELEZIONE    PROCESSO",
                   {.font = bold(12), .fore = palette::menu_text, .back = palette::light_grey, .border = true,
                    .auto_size = true}),

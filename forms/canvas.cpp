@@ -189,7 +189,7 @@ void Canvas::do_clear() {
     image_.fill(to_qcolor(back_));
     if (!background_.isNull()) QPainter(&image_).drawImage(0, 0, background_);
     clear_wide_vector_state();
-    text_x_ = text_y_ = 0;
+    text_y_ = 0;
     mark();
     touch(0, 0, image_.width() - 1, image_.height() - 1);
     counted();
@@ -283,24 +283,18 @@ void Canvas::print(const QString& text) {
     const common::Colour rgb = resolve(fore_);
     if (recording_) {
         texts_.emplace_back(recorded_.size(), text);
-        record(Primitive::Kind::Text, static_cast<float>(text_x_), static_cast<float>(text_y_), 0, 0, rgb);
+        record(Primitive::Kind::Text, 0, static_cast<float>(text_y_), 0, 0, rgb);
     }
     ensure_image();
     QPainter& p = painter(rgb);
     const TextMetrics metrics(text_font());
-    const QPoint at(twips_to_px(text_x_), twips_to_px(text_y_));
+    const QPoint at(0, twips_to_px(text_y_));
     draw_text_line(p, metrics, at.x(), at.y(), text);
     clear_wide_vector_state();
     touch(at.x() - 1, at.y(), at.x() + static_cast<long>(std::ceil(metrics.width(text))) + 1,
           at.y() + static_cast<long>(std::ceil(metrics.line_height())));
-    text_x_ = 0;
     text_y_ += metrics.line_height() / pixels_per_twip();
     counted();
-}
-
-void Canvas::set_text_position(double x_twips, double y_twips) {
-    text_x_ = x_twips;
-    text_y_ = y_twips;
 }
 
 double Canvas::text_width(const QString& text) const { return TextMetrics(text_font()).width(text) / pixels_per_twip(); }
@@ -308,15 +302,6 @@ double Canvas::text_width(const QString& text) const { return TextMetrics(text_f
 double Canvas::text_height() const { return TextMetrics(text_font()).line_height() / pixels_per_twip(); }
 
 QFont Canvas::text_font() const { return parentWidget() ? parentWidget()->font() : font(); }
-
-void Canvas::draw_picture(double x_twips, double y_twips, const QImage& picture) {
-    ensure_image();
-    const QPoint at(twips_to_px(x_twips), twips_to_px(y_twips));
-    painter().drawImage(at, picture);
-    clear_wide_vector_state();
-    touch(at.x(), at.y(), at.x() + picture.width() - 1, at.y() + picture.height() - 1);
-    counted();
-}
 
 // The first primitive after a flush asks for the next one; in a paced pass
 // every `pace_` primitives make a step.

@@ -76,20 +76,16 @@ public:
         line_end_drawn_ = drawn;
         pen_ = kNoPen;
     }
-    common::Colour fore_colour() const { return fore_; }
     void set_back_colour(common::Colour c);
     void set_background_picture(QImage picture);
 
-    // Text output at the current position in the window's font and
-    // foreground colour, laid out as labels are; each text ends its line.
+    // Text output at the left edge, on the line below the last text (the top
+    // line after a clear), in the window's font and foreground colour, laid
+    // out as labels are.
     void print(const QString& text);
-    void set_text_position(double x_twips, double y_twips);
-    double text_x() const { return text_x_; }
     double text_y() const { return text_y_; }
     double text_width(const QString& text) const;
     double text_height() const;
-    // A picture drawn at (x, y) twips at its own size.
-    void draw_picture(double x_twips, double y_twips, const QImage& picture);
 
     // Paced drawing (above): primitives shown per frame, 0 for none.
     void set_pace(int primitives_per_frame) { pace_ = primitives_per_frame; }
@@ -208,7 +204,7 @@ private:
     common::Colour back_ = common::palette::button_face;
     QImage background_;
     CircleStamps stamps_;
-    double text_x_ = 0, text_y_ = 0;
+    double text_y_ = 0;
 
     // Wider than a pixel's type, so that writing pixels never reloads them.
     long dirty_x0_ = LONG_MAX, dirty_y0_ = LONG_MAX, dirty_x1_ = LONG_MIN, dirty_y1_ = LONG_MIN;

@@ -12,7 +12,7 @@ namespace forms {
 
 enum class Kind {
     Button,        // command button; back colour settable
-    Label,         // caption; border, transparency, alignment, word wrap
+    Label,         // caption; border, transparency, word wrap
     TextBox,       // single-line entry box
     Combo,         // editable drop-down list
     ComboList,     // list-only drop-down list
@@ -26,8 +26,6 @@ enum class Kind {
     Shape,  // rectangle
     Line,   // decorative line from (left, top) to (width, height) read as x2, y2
 };
-
-enum class Align { Left, Right, Center };
 
 // One control of a window description. Places and sizes are in twips; a Line
 // reads (left, top) and (width, height) as its two end points.
@@ -44,7 +42,6 @@ struct ControlSpec {
     bool transparent = false;  // labels and shapes: no background
     bool word_wrap = false;    // labels
     bool auto_size = false;    // labels: width follows the text
-    Align align = Align::Left;
     bool visible = true;
     bool enabled = true;
     int max_length = 0;  // text boxes; 0 = no limit

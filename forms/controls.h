@@ -56,7 +56,6 @@ public:
     Label(QWidget* parent, const ControlSpec& description);
     QString text() const { return caption_; }
     void setText(const QString& caption);
-    void set_fore_colour(common::Colour c);
     void set_back_colour(common::Colour c);
     common::Colour back_colour() const { return back_; }
     bool has_border() const { return border_; }
@@ -73,7 +72,6 @@ private:
     QString caption_;
     common::Colour fore_, back_;
     bool border_, transparent_, word_wrap_, auto_size_;
-    Align align_;
 };
 
 class TextBox : public QLineEdit, public Events {
@@ -136,14 +134,10 @@ class ScrollBar : public QScrollBar, public Events {
 public:
     ScrollBar(QWidget* parent, Qt::Orientation orientation);
     void set_range(int min, int max);
-    int min_value() const { return min_; }
-    int max_value() const { return max_; }
     int value() const;
     void set_value(int v);
     void set_small_change(int step) { setSingleStep(step); }
     void set_large_change(int step) { setPageStep(step); }
-    int small_change() const { return singleStep(); }
-    int large_change() const { return pageStep(); }
 
 protected:
     void keyPressEvent(QKeyEvent*) override;
@@ -164,7 +158,6 @@ public:
     void set_interval(int ms);
     int interval() const { return interval_; }
     void set_enabled(bool on);
-    bool enabled() const { return enabled_; }
     // The tick handler; a timer without one never wakes the program.
     void set_on_timer(std::function<void()> handler);
     // Runs the handler once, as a tick would.
@@ -197,7 +190,6 @@ class Picture : public QWidget, public Events {
     Q_OBJECT
 public:
     Picture(QWidget* parent, QImage image, bool border);
-    void set_image(QImage image);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -242,7 +234,6 @@ public:
     void set_height(double twips);
     double top_twips() const { return top_; }
     double height_twips() const { return height_; }
-    void set_fill(common::Colour c);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "pictures/emblem.h"
-
 namespace forms::describe {
 namespace {
 
@@ -95,10 +93,6 @@ ControlSpec picture(const char* name, double left, double top, double width, dou
     ControlSpec c = control(Kind::Picture, name, left, top, width, height, {}, options);
     c.picture = image;
     return c;
-}
-
-ControlSpec emblem_picture(const char* name, double left, double top) {
-    return picture(name, left, top, 2295, 1095, pictures::emblem);
 }
 
 ControlSpec timer(const char* name, double left, double top, int interval_ms) {

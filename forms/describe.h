@@ -68,8 +68,6 @@ ControlSpec frame(const char* name, double left, double top, double width, doubl
                   const Options& options = {});
 ControlSpec picture(const char* name, double left, double top, double width, double height, QImage (*image)(),
                     const Options& options = {});
-// The suite's emblem in its picture control of 2295 x 1095 twips.
-ControlSpec emblem_picture(const char* name, double left, double top);
 ControlSpec timer(const char* name, double left, double top, int interval_ms);
 
 }  // namespace forms::describe

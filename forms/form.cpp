@@ -63,11 +63,6 @@ Form::~Form() {
     if (paint_scheduled_) work_done();
 }
 
-void Form::set_random(common::UniformSource& generator, common::Clock& clock) {
-    generator_ = &generator;
-    clock_ = &clock;
-}
-
 // The normal size holds every control with a margin as wide as the gap the
 // controls leave at the top left, within the screen's free area.
 QSize Form::normal_size() const {

@@ -63,9 +63,8 @@ public:
     void set_tab_order(std::span<const char* const> names);
 
     // The random source and clock the window draws from: the program's own,
-    // unless given others; in driven mode the window's scripted ones.
+    // or in driven mode the window's scripted ones.
     common::RandomSource random() { return {*generator_, *clock_}; }
-    void set_random(common::UniformSource& generator, common::Clock& clock);
     ScriptedDraws& scripted_draws() { return scripted_draws_; }
     SetClock& scripted_clock() { return scripted_clock_; }
 

@@ -14,8 +14,7 @@ Label::Label(QWidget* parent, const ControlSpec& description)
       border_(description.border),
       transparent_(description.transparent),
       word_wrap_(description.word_wrap),
-      auto_size_(description.auto_size),
-      align_(description.align) {
+      auto_size_(description.auto_size) {
     raise_events(this, ReleaseClicks::Yes);
 }
 
@@ -47,12 +46,6 @@ CaptionLines Label::shown_lines(const TextMetrics& metrics) const {
     return lay_out_caption(caption_, metrics, wraps ? std::optional<double>(text_area().width()) : std::nullopt);
 }
 
-void Label::set_fore_colour(common::Colour c) {
-    if (c == fore_) return;
-    fore_ = c;
-    update();
-}
-
 void Label::set_back_colour(common::Colour c) {
     if (c == back_) return;
     back_ = c;
@@ -69,12 +62,11 @@ void Label::paintEvent(QPaintEvent*) {
     painter.setPen(to_qcolor(fore_));
     const TextMetrics metrics(font());
     const QRect area = text_area();
-    const Qt::Alignment h = align_ == Align::Left ? Qt::AlignLeft : align_ == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
     double top = area.top();
     const CaptionLines shown = shown_lines(metrics);
     for (qsizetype i = 0; i < shown.lines.size(); ++i) {
         const QString& line = shown.lines[i];
-        draw_text_line(painter, metrics, aligned_left(area, metrics.width(line), h), top, line,
+        draw_text_line(painter, metrics, area.left(), top, line,
                        i == shown.key_line ? shown.key_column : -1);
         top += metrics.line_height();
     }

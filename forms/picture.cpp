@@ -8,11 +8,6 @@ Picture::Picture(QWidget* parent, QImage image, bool border) : QWidget(parent), 
     raise_events(this, ReleaseClicks::Yes);
 }
 
-void Picture::set_image(QImage image) {
-    image_ = std::move(image);
-    update();
-}
-
 // The picture stands at its own size at the top left of the control.
 void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -63,11 +63,6 @@ void Shape::set_height(double twips) {
     resize(width(), std::max(0, twips_to_px(twips)));
 }
 
-void Shape::set_fill(common::Colour c) {
-    fill_ = c;
-    update();
-}
-
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (rounded_) {

@@ -26,6 +26,13 @@ qsizetype fitting_length(QStringView word, const TextMetrics& metrics, double wi
     return n;
 }
 
+// The left end of a line of `line_width` pixels, at the area's left or
+// centred in it.
+double aligned_left(const QRect& area, double line_width, Qt::Alignment horizontal) {
+    if (horizontal & Qt::AlignHCenter) return area.left() + (area.width() - line_width) / 2;
+    return area.left();
+}
+
 }  // namespace
 
 TextMetrics::TextMetrics(const QFont& font)
@@ -121,12 +128,6 @@ void draw_text_line(QPainter& painter, const TextMetrics& metrics, double x, dou
         x += cell;
     }
     painter.restore();
-}
-
-double aligned_left(const QRect& area, double line_width, Qt::Alignment horizontal) {
-    if (horizontal & Qt::AlignRight) return area.right() + 1 - line_width;
-    if (horizontal & Qt::AlignHCenter) return area.left() + (area.width() - line_width) / 2;
-    return area.left();
 }
 
 CaptionLines lay_out_caption(const QString& caption, const TextMetrics& metrics, std::optional<double> wrap_width) {

@@ -67,12 +67,10 @@ void draw_text_line(QPainter& painter, const TextMetrics& metrics, double x, dou
                     qsizetype underlined = -1);
 
 // Draws a caption (with its access marks) wrapped to the width of `area`, its
-// lines centred in the area's height and aligned by `horizontal`, in the
-// painter's pen; returns the rectangle its lines take.
+// lines centred in the area's height and left-aligned or centred by
+// `horizontal`, in the painter's pen; returns the rectangle its lines take.
 QRect draw_wrapped_caption(QPainter& painter, const QFont& font, const QString& caption, const QRect& area,
                           Qt::Alignment horizontal);
 
-// The left end of a line of `line_width` pixels aligned in `area`.
-double aligned_left(const QRect& area, double line_width, Qt::Alignment horizontal);
 
 }  // namespace forms

@@ -6,6 +6,7 @@
 #include "common/sound.h"
 #include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -49,7 +50,7 @@ const std::vector<forms::ControlSpec>& controls() {
               {.font = plain(8.25), .auto_size = true}),
         label("Label15", 4920, 5780, 1935, 1215, kExample,
               {.font = plain(8.25), .fore = common::palette::blue, .word_wrap = true}),
-        emblem_picture("Picture1", 9600, 0),
+        picture("Picture1", 9600, 0, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
     };
     return list;
 }

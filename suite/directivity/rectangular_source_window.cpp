@@ -8,6 +8,7 @@
 #include "common/sound.h"
 #include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -37,7 +38,7 @@ const std::vector<forms::ControlSpec>& controls() {
         label("Label3", 5040, 4080, 855, 495, "", {.font = bold(13.5), .border = true}),
         label("Label15", 6000, 4680, 1935, 1215, kExample,
               {.font = plain(8.25), .fore = common::palette::blue, .word_wrap = true}),
-        emblem_picture("Picture1", 9600, 0),
+        picture("Picture1", 9600, 0, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
     };
     return list;
 }

@@ -6,6 +6,7 @@
 #include "common/stepped_loop.h"
 #include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/emblem.h"
 #include "suite/doppler/doppler_formulas.h"
 #include "suite/doppler/half_panel_graph.h"
 
@@ -37,7 +38,7 @@ const std::vector<forms::ControlSpec>& controls() {
         label("Label11", 360, 8130, 465, 435, "0       0", {.font = bold(8.25), .transparent = true}),
         label("Label12", 3480, 8400, 735, 255, "100 KHz", {.font = bold(8.25)}),
         label("Label7", 3855, 8160, 1995, 255, " \"frequenza operativa\"", {.font = bold(8.25)}),
-        emblem_picture("Picture1", 9600, 0),
+        picture("Picture1", 9600, 0, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
     };
     return list;
 }

@@ -7,6 +7,7 @@
 #include "common/whole_numbers.h"
 #include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/emblem.h"
 #include "pictures/reflection_sketch.h"
 #include "suite/doppler/doppler_formulas.h"
 #include "suite/doppler/half_panel_graph.h"
@@ -42,7 +43,7 @@ const std::vector<forms::ControlSpec>& controls() {
         label("Label11", 240, 8120, 375, 375, "0        0", {.font = bold(8.25), .transparent = true}),
         label("Label12", 3600, 8280, 495, 255, "50°", {.font = bold(8.25)}),
         label("Label7", 3855, 8040, 1935, 255, "angolo di depressione", {.font = bold(8.25)}),
-        emblem_picture("Picture2", 9600, 0),
+        picture("Picture2", 9600, 0, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
     };
     return list;
 }

@@ -2,6 +2,7 @@
 
 #include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/emblem.h"
 #include "suite/noise/noise_curves.h"
 #include "suite/noise/sea_states.h"
 
@@ -30,7 +31,7 @@ const std::vector<forms::ControlSpec>& controls() {
         label("Label5", 10320, 2760, 1215, 375, "SS = 2", {.font = bold(13.5), .fore = palette::blue}),
         label("Label6", 10320, 3120, 1335, 375, "SS = 4", {.font = bold(13.5)}),
         label("Label7", 10320, 3480, 1455, 615, "SS = 6", {.font = bold(13.5), .fore = palette::highlight_text}),
-        emblem_picture("Picture1", 9600, 0),
+        picture("Picture1", 9600, 0, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
     };
     return list;
 }

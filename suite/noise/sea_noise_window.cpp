@@ -7,6 +7,7 @@
 #include "common/noise_levels.h"
 #include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/emblem.h"
 #include "suite/noise/sea_states.h"
 
 namespace suite {
@@ -33,7 +34,7 @@ const std::vector<forms::ControlSpec>& controls() {
               "Esempio di calcolo:           Per F= 10 KHz e SS = 2                                      "
               "           Si ha NL = 45.2 dB/microPa/radice di Hz",
               {.fore = common::palette::blue, .word_wrap = true}),
-        emblem_picture("Picture1", 9600, 0),
+        picture("Picture1", 9600, 0, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
     };
     return list;
 }

@@ -2,6 +2,7 @@
 
 #include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/emblem.h"
 #include "suite/noise/noise_curves.h"
 #include "suite/noise/ship_speeds.h"
 
@@ -35,7 +36,7 @@ const std::vector<forms::ControlSpec>& controls() {
         label("Label3", 10200, 2520, 1215, 375, "15 nodi", {.font = bold(13.5), .fore = palette::yellow}),
         label("Label4", 10200, 2880, 1215, 375, "20 nodi", {.font = bold(13.5), .fore = palette::green}),
         label("Label5", 10200, 3240, 1215, 375, "25 nodi", {.font = bold(13.5), .fore = palette::blue}),
-        emblem_picture("Picture1", 9600, 0),
+        picture("Picture1", 9600, 0, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
     };
     return list;
 }

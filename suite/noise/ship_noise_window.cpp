@@ -7,6 +7,7 @@
 #include "common/noise_levels.h"
 #include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/emblem.h"
 #include "suite/noise/ship_speeds.h"
 
 namespace suite {
@@ -36,7 +37,7 @@ const std::vector<forms::ControlSpec>& controls() {
               "Esempio di calcolo:           Per F= 10 KHz                     V = 15nodi                 "
               "         Si ha  SL = 115.8 dB/microPa/radice di Hz ad 1 metro",
               {.fore = common::palette::blue, .word_wrap = true}),
-        emblem_picture("Picture1", 9600, 0),
+        picture("Picture1", 9600, 0, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
     };
     return list;
 }

@@ -2,6 +2,7 @@
 
 #include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/emblem.h"
 #include "suite/pages/formula_page_windows.h"
 
 namespace suite {
@@ -40,7 +41,7 @@ const std::vector<forms::ControlSpec>& controls() {
         std::vector<forms::ControlSpec> c{
             label("Label1", 0, 240, 9375, 495, " SELEZIONARE IL TIPO DI ALGORITMO CLICCANDO SUL PULSANTE",
                   {.font = bold(12), .fore = common::palette::menu_text, .border = true}),
-            emblem_picture("Picture2", 9600, 0),
+            picture("Picture2", 9600, 0, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
             timer("Timer1", 8640, 4440, 1),
         };
         for (std::size_t i = 0; i < kCaptions.size(); ++i)

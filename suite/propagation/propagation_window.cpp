@@ -8,6 +8,7 @@
 #include "common/propagation.h"
 #include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -50,7 +51,7 @@ const std::vector<forms::ControlSpec>& controls() {
               "Si ha:                               "
               "ATT. per div. = 86 dB  ATT.per ass. = 21.6 dB",
               {.fore = common::palette::blue, .word_wrap = true}),
-        emblem_picture("Picture1", 9600, 0),
+        picture("Picture1", 9600, 0, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
     };
     return list;
 }

@@ -4,6 +4,7 @@
 
 #include "forms/describe.h"
 #include "forms/windows.h"
+#include "pictures/emblem.h"
 
 namespace suite {
 namespace {
@@ -44,7 +45,7 @@ const std::vector<forms::ControlSpec>& controls() {
         std::vector<forms::ControlSpec> c{
             label("Label1", 0, 240, 8415, 495, " SELEZIONARE IL TIPO DI CALCOLO CLICCANDO SUL PULSANTE",
                   {.font = bold(12), .fore = common::palette::menu_text, .border = true}),
-            emblem_picture("Picture2", 9600, 0),
+            picture("Picture2", 9600, 0, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
             timer("Timer1", 8640, 4440, 1),
         };
         for (const Entry& e : kEntries) c.push_back(button(e.button, e.left, e.top, 2655, 855, e.caption));

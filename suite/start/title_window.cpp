@@ -26,7 +26,7 @@ const std::vector<forms::ControlSpec>& controls() {
                .back = palette::light_grey,
                .auto_size = true}),
         label("Label2", 11640, 6000, 375, 375, ">>", {.back = palette::light_grey}),
-        emblem_picture("Picture2", 12240, 5640),
+        picture("Picture2", 12240, 5640, pictures::kEmblemWidth, pictures::kEmblemHeight, pictures::emblem),
     };
     return list;
 }
