@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/palette.h"
-#include "forms/run_mode.h"
+#include "forms/pending_work.h"
 #include "forms/windows.h"
 
 namespace {

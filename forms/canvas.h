@@ -1,44 +1,26 @@
 #pragma once
-#include <QElapsedTimer>
 #include <QImage>
-#include <QPainter>
-#include <QTimer>
 #include <QWidget>
 #include <climits>
-#include <cstdint>
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include "common/surface.h"
-#include "forms/circle_stamp.h"
 #include "forms/events.h"
-#include "forms/input_hold.h"
-#include "forms/large_pages.h"
+#include "forms/flush_schedule.h"
+#include "forms/paced_pass.h"
+#include "forms/primitive_recording.h"
+#include "forms/raster.h"
 
 namespace forms {
 
-// One primitive as the surface received it: coordinates in twips, the colour
-// resolved to &H00BBGGRR. A text's characters are kept apart (recorded_text).
-struct Primitive {
-    enum class Kind : std::uint8_t { Point, Line, Circle, Text };
-    Kind kind : 8;
-    common::Colour colour : 24;
-    float a = 0, b = 0, c = 0, d = 0;  // point a,b; line a,b-c,d; circle a,b radius c; text at a,b
-};
-using Recording = std::vector<Primitive, LargePageAllocator<Primitive>>;
-
-// A window's drawing surface. It keeps what was drawn in one image the size
-// of the window (it grows with the window and never shrinks), so a covered
-// window loses nothing; it lies beneath every control and passes the presses
-// on its free area to the window (its mouse events).
+// A window's drawing surface. It keeps what was drawn (see raster.h), so a
+// covered window loses nothing; it lies beneath every control and passes the
+// presses on its free area to the window (its mouse events).
 //
-// Showing what was drawn. Points, vertical and horizontal lines and small
-// circles (see circle_stamp.h) are written straight into the image; other
-// lines, larger circles and texts share one painter between two flushes.
-// Only the area drawn since the last flush is sent to the screen, once the
-// running handler has returned to the event loop, and at most once a display
-// frame: the screen always shows whole handler runs, never a tick half drawn.
+// Showing what was drawn (see flush_schedule.h): only the area drawn since
+// the last showing is sent to the screen, once the running handler has
+// returned to the event loop, and at most once a display frame: the screen
+// always shows whole handler runs, never a tick half drawn.
 //
 // Paced drawing. A window whose drawing is the lesson (traces being traced,
 // a fan of beams growing) sets a pace and runs the drawing as a pass:
@@ -52,14 +34,14 @@ using Recording = std::vector<Primitive, LargePageAllocator<Primitive>>;
 // keys and scroll bars act at once, other windows and timers go on (a timer
 // is never re-entered), and closing the window ends the pass: the lines and
 // circles the rest of the pass draws are left out, nothing more is shown or
-// waited for, and the window closes once the pass has returned. A pass is never entered
-// twice: run_pass returns false at once while one is running. With no pace
-// set, or in driven mode (tests, the scripted driver), a pass runs whole.
+// waited for, and the window closes once the pass has returned. A pass is
+// never entered twice: run_pass returns false at once while one is running.
+// With no pace set, or in driven mode (tests, the scripted driver), a pass
+// runs whole.
 class Canvas : public QWidget, public common::Surface, public Events {
     Q_OBJECT
 public:
     explicit Canvas(QWidget* form);
-    ~Canvas() override;
 
     // A point drawn through the Canvas itself binds to the inline plotting
     // below; GCC does not devirtualize the call through Surface::point.
@@ -72,10 +54,7 @@ public:
     // of it (and a line from a point to itself drew nothing), so a window
     // that draws a column in two lines meeting one twip apart leaves no pixel
     // of the first behind the second only under that rule.
-    void set_line_end_drawn(bool drawn) {
-        line_end_drawn_ = drawn;
-        pen_ = kNoPen;
-    }
+    void set_line_end_drawn(bool drawn) { raster_.set_line_end_drawn(drawn); }
     void set_back_colour(common::Colour c);
     void set_background_picture(QImage picture);
 
@@ -88,12 +67,12 @@ public:
     double text_height() const;
 
     // Paced drawing (above): primitives shown per frame, 0 for none.
-    void set_pace(int primitives_per_frame) { pace_ = primitives_per_frame; }
+    void set_pace(int primitives_per_frame) { pass_.set_pace(primitives_per_frame); }
     bool run_pass(const std::function<void()>& procedure);
-    bool in_pass() const { return in_pass_; }
+    bool in_pass() const { return pass_.running(); }
     // Ends the running pass (its window was closed): nothing more is shown or
     // waited for, and the lines and circles it still draws are left out.
-    void end_pass();
+    void end_pass() { pass_.end(); }
     // For a pass that takes no input while it runs: the user's presses and
     // keys wait until it has returned (see InputHold). Called as it draws,
     // and every few milliseconds while it waits, this takes the window
@@ -107,28 +86,28 @@ public:
 
     // Recording of primitives since the last clear or mark, for tests and
     // the driver; it costs nothing when off.
-    void set_recording(bool on);
-    const Recording& recorded() const { return recorded_; }
+    void set_recording(bool on) { recorder_.set_on(on); }
+    const Recording& recorded() const { return recorder_.recorded(); }
     // The characters of the recorded primitive at `index`, a text.
-    QString recorded_text(std::size_t index) const;
+    QString recorded_text(std::size_t index) const { return recorder_.text_at(index); }
     // Forgets what was recorded so far.
-    void mark();
+    void mark() { recorder_.forget(); }
     // Canvases created from now on record from the start.
     static void record_new_canvases(bool on);
 
     // A copy of what the surface holds now.
-    QImage snapshot();
+    QImage snapshot() { return raster_.image().copy(); }
 
 protected:
     void do_clear() final;
     // Inline and final, so that a window's own plotting loop writes its
     // pixels without a call per point.
     void do_point(float x, float y, common::Colour c) final {
-        if (recording_ || c >= 0x80000000u) [[unlikely]] {
+        if (recorder_.on() || c >= 0x80000000u) [[unlikely]] {
             point_resolved(x, y, resolve(c));
             return;
         }
-        plot(x, y, c);
+        if (raster_.point(x, y, c)) counted();
     }
     void do_line(float x1, float y1, float x2, float y2, common::Colour c) final;
     void do_circle(float x, float y, float r, common::Colour c) final;
@@ -142,85 +121,25 @@ private:
     common::Colour resolve(common::Colour c) const {
         return common::resolve_system_colour(c == common::palette::foreground ? fore_ : c);
     }
-    static QRgb argb(common::Colour rgb) {
-        return 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-    }
-    // A point of a plain colour straight into its nearest pixel; the
-    // comparisons also turn away NaN.
-    void plot(float x, float y, common::Colour rgb) {
-        const double px = x * scale_ + 0.5, py = y * scale_ + 0.5;
-        if (!(px >= 0 && py >= 0 && px < width_px_ && py < height_px_)) [[unlikely]] {
-            plot_outside(x, y, rgb);
-            return;
-        }
-        const int ix = static_cast<int>(px), iy = static_cast<int>(py);
-        *(reinterpret_cast<QRgb*>(pixels_ + iy * stride_) + ix) = argb(rgb);
-        touch(ix, iy, ix, iy);
-        counted();
-    }
-    [[gnu::noinline]] void plot_outside(float x, float y, common::Colour rgb);
     [[gnu::noinline]] void point_resolved(float x, float y, common::Colour rgb);
-    void record(Primitive::Kind kind, float a, float b, float c, float d, common::Colour rgb);
 
-    // The area drawn since the last flush, in pixels.
-    void touch(long x0, long y0, long x1, long y1) {
-        dirty_x0_ = std::min(dirty_x0_, x0);
-        dirty_y0_ = std::min(dirty_y0_, y0);
-        dirty_x1_ = std::max(dirty_x1_, x1);
-        dirty_y1_ = std::max(dirty_y1_, y1);
-    }
-    // Every primitive counts down; at zero the surface sees to the flush or
-    // to the next step of a paced pass.
+    // Every primitive drawn counts down; at zero the surface sees to the
+    // showing or to the next step of a paced pass.
     void counted() {
         if (--countdown_ <= 0) [[unlikely]] attention();
     }
     void attention();
-    void schedule_flush();
-    void flush();
+    // What was drawn since the last showing goes to the screen: at once, or
+    // when the event loop next paints.
     void show_drawn(bool at_once);
-    void pace_step();
 
-    // The image, made or grown to the widget's size when first needed.
-    void ensure_image();
-    void bind_pixels();
-    QPainter& painter();
-    QPainter& painter(common::Colour rgb);
-    void end_painting();
-    // A small circle's stamp at the pixel (x, y), clipped to the image.
-    void stamp(int x, int y, const std::vector<QPoint>& pixels, QRgb colour);
-    void vertical_run(int x, int y0, int y1, QRgb colour);
-    void horizontal_run(int y, int x0, int x1, QRgb colour);
-
-    QImage image_;
-    uchar* pixels_ = nullptr;
-    qsizetype stride_ = 0;
-    double width_px_ = 0, height_px_ = 0, scale_ = 1;
-    bool image_stale_ = true;
-    QPainter painter_;
-    static constexpr common::Colour kNoPen = 0xFFFFFFFFu;
-    common::Colour pen_ = kNoPen;
-    bool line_end_drawn_ = true;
+    Raster raster_;
     common::Colour fore_ = common::palette::button_text;
-    common::Colour back_ = common::palette::button_face;
-    QImage background_;
-    CircleStamps stamps_;
     double text_y_ = 0;
-
-    // Wider than a pixel's type, so that writing pixels never reloads them.
-    long dirty_x0_ = LONG_MAX, dirty_y0_ = LONG_MAX, dirty_x1_ = LONG_MIN, dirty_y1_ = LONG_MIN;
-    long countdown_ = 0;  // wider than a pixel too
-    bool flush_pending_ = false;
-    int frame_ms_ = 16;
-    QElapsedTimer since_shown_;
-    QTimer next_frame_;
-
-    int pace_ = 0;
-    bool in_pass_ = false, pacing_ = false, pass_ended_ = false;
-    InputHold input_held_in_pass_;
-
-    bool recording_ = false;
-    Recording recorded_;
-    std::vector<std::pair<std::size_t, QString>> texts_;
+    long countdown_ = 0;  // wider than a pixel, so that writing pixels never reloads it
+    FlushSchedule schedule_;
+    PacedPass pass_;
+    PrimitiveRecorder recorder_;
 };
 
 }  // namespace forms

@@ -11,6 +11,7 @@
 #include "common/key_filter.h"
 #include "common/number_reading.h"
 #include "common/plain_number.h"
+#include "forms/pending_work.h"
 #include "forms/run_mode.h"
 #include "forms/vector_state.h"
 

@@ -12,27 +12,3 @@ void set_run_mode(RunMode mode) { g_mode = mode; }
 RunMode run_mode() { return g_mode; }
 
 }  // namespace forms
-
-#include <QCoreApplication>
-
-namespace forms {
-namespace {
-
-int g_pending = 0;
-
-}  // namespace
-
-void work_scheduled() { ++g_pending; }
-
-void work_done() { --g_pending; }
-
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    // Live, a flush may wait for the next frame: the loop waits for it.
-    const auto wait = driven() ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents;
-    for (int round = 0; round < 1000 && g_pending > 0; ++round) QCoreApplication::processEvents(wait);
-    QCoreApplication::processEvents();
-}
-
-}  // namespace forms

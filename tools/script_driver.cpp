@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "forms/run_mode.h"
+#include "forms/pending_work.h"
 #include "forms/windows.h"
 #include "tools/process_locale.h"
 

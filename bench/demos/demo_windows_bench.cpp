@@ -5,7 +5,7 @@
 
 #include "bench/demos/simulated_curve_runs.h"
 #include "demos/corrsim/correlation_simulator_window.h"
-#include "forms/run_mode.h"
+#include "forms/pending_work.h"
 #include "forms/windows.h"
 #include "tools/offscreen_screen.h"
 

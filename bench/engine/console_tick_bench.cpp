@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "demonstrator/console_window.h"
+#include "forms/pending_work.h"
 #include "forms/run_mode.h"
 #include "forms/windows.h"
 #include "tools/offscreen_screen.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "forms/form.h"
-#include "forms/run_mode.h"
+#include "forms/pending_work.h"
 #include "live_mode.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "demos/beamdemo/fan.h"
 #include "demos/beamdemo/preformed_beams_window.h"
+#include "forms/pending_work.h"
 #include "forms/windows.h"
 #include "pictures/coincidence_table.h"
 #include "tests/common/recording_surface.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "demos/coherdemo/coherent_signals_window.h"
+#include "forms/pending_work.h"
 #include "forms/windows.h"
 #include "tests/demos/window_recording.h"
 #include "tests/driver_fixture.h"

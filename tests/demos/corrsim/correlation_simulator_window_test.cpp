@@ -10,6 +10,7 @@
 
 #include "demos/corrsim/correlation_plot.h"
 #include "demos/corrsim/correlation_simulator_window.h"
+#include "forms/pending_work.h"
 #include "forms/windows.h"
 #include "tests/driver_fixture.h"
 #include "tests/forms/live_mode.h"
