@@ -11,21 +11,12 @@
 #include "common/key_filter.h"
 #include "common/number_reading.h"
 #include "common/plain_number.h"
+#include "forms/control_factory.h"
 #include "forms/pending_work.h"
 #include "forms/run_mode.h"
 #include "forms/vector_state.h"
 
 namespace forms {
-namespace {
-
-void apply_colours(QWidget* w, common::Colour fore, common::Colour back) {
-    QPalette p = w->palette();
-    if (fore != kDefaultColour) p.setColor(QPalette::Text, to_qcolor(fore)), p.setColor(QPalette::WindowText, to_qcolor(fore));
-    if (back != kDefaultColour) p.setColor(QPalette::Base, to_qcolor(back)), p.setColor(QPalette::Window, to_qcolor(back));
-    w->setPalette(p);
-}
-
-}  // namespace
 
 Form::Form(const FormSpec& description, const std::vector<ControlSpec>& controls)
     : back_(description.back == kDefaultColour ? common::palette::button_face : description.back) {
@@ -77,99 +68,8 @@ QSize Form::normal_size() const {
 }
 
 void Form::build(const ControlSpec& s) {
-    QWidget* parent = this;
-    if (s.container) parent = &control<Frame>(s.container);
-    const QString name = QString::fromLatin1(s.name);
-    const QString caption = qtext(s.caption);
-    QWidget* w = nullptr;
-    switch (s.kind) {
-        case Kind::Button:
-        case Kind::ToggleButton: {
-            Button* b = s.kind == Kind::Button ? new Button(parent) : new ToggleButton(parent);
-            b->setText(caption);
-            if (s.back != kDefaultColour) b->set_back_colour(s.back);
-            if (s.kind == Kind::ToggleButton) static_cast<ToggleButton*>(b)->set_value(s.value);
-            w = b;
-            break;
-        }
-        case Kind::Label: {
-            auto* l = new Label(parent, s);
-            w = l;
-            l->setFont(s.font ? make_font(*s.font) : font());
-            l->setGeometry(twips_rect(s.left, s.top, s.width, s.height));
-            l->setText(caption);
-            break;
-        }
-        case Kind::TextBox: {
-            auto* t = new TextBox(parent);
-            t->setText(caption);
-            if (s.max_length > 0) t->setMaxLength(s.max_length);
-            apply_colours(t, s.fore, s.back);
-            w = t;
-            break;
-        }
-        case Kind::Combo:
-        case Kind::ComboList: {
-            auto* c = new ComboBox(parent, s.kind == Kind::Combo);
-            for (std::string_view item : s.items) c->addItem(qtext(item));
-            c->setCurrentIndex(-1);
-            if (s.kind == Kind::Combo) c->setEditText(caption);
-            apply_colours(c, s.fore, s.back);
-            w = c;
-            break;
-        }
-        case Kind::CheckBox: {
-            auto* c = new CheckBox(parent);
-            c->setText(caption);
-            c->set_value(s.value);
-            if (s.back != kDefaultColour) c->set_back_colour(s.back);
-            w = c;
-            break;
-        }
-        case Kind::HScroll:
-        case Kind::VScroll: {
-            auto* b = new ScrollBar(parent, s.kind == Kind::HScroll ? Qt::Horizontal : Qt::Vertical);
-            b->set_range(s.min, s.max);
-            b->set_value(s.value);
-            b->set_small_change(s.small_change);
-            b->set_large_change(s.large_change);
-            w = b;
-            break;
-        }
-        case Kind::Timer: {
-            auto* t = new Timer(this);
-            t->setObjectName(name);
-            t->set_interval(s.interval);
-            t->set_enabled(s.enabled);
-            return;
-        }
-        case Kind::Picture:
-            w = new Picture(parent, s.picture ? s.picture() : QImage(), s.border);
-            break;
-        case Kind::Frame: {
-            auto* f = new Frame(parent);
-            f->setTitle(caption);
-            if (s.back != kDefaultColour) f->set_back_colour(s.back);
-            w = f;
-            break;
-        }
-        case Kind::Shape:
-            w = new Shape(parent, s.top, s.height, s.back == kDefaultColour ? common::palette::white : s.back,
-                          s.fore == kDefaultColour ? common::palette::black : s.fore, !s.transparent, s.border_width,
-                          s.rounded);
-            break;
-        case Kind::Line:
-            w = new Line(parent, s.left, s.top, s.width, s.height, s.fore == kDefaultColour ? common::palette::black : s.fore,
-                         s.border_width);
-            break;
-    }
-    w->setObjectName(name);
-    if (s.kind != Kind::Label) {
-        if (s.font) w->setFont(make_font(*s.font));
-        if (s.kind != Kind::Line) w->setGeometry(twips_rect(s.left, s.top, s.width, s.height));
-    }
-    w->setEnabled(s.enabled);
-    w->setVisible(s.visible);
+    QWidget* parent = s.container ? static_cast<QWidget*>(&control<Frame>(s.container)) : this;
+    make_control(s, *this, *parent, font());
 }
 
 double Form::read_number(const char* field) const { return common::parse_leading_number(text_of(field)); }
