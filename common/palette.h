@@ -16,10 +16,12 @@ inline constexpr Colour blue = 0xFF0000;
 inline constexpr Colour cyan = 0xFFFF00;
 inline constexpr Colour white = 0xFFFFFF;
 inline constexpr Colour light_grey = 0xC0C0C0;
+inline constexpr Colour grey = 0x808080;
 inline constexpr Colour dark_grey = 0x404040;
 inline constexpr Colour dark_yellow = 0x00C0C0;
 inline constexpr Colour dark_green = 0x008000;
 
+inline constexpr Colour window_background = 0x80000005;
 inline constexpr Colour menu_text = 0x80000007;
 inline constexpr Colour active_title_text = 0x80000009;
 inline constexpr Colour app_workspace = 0x8000000C;

@@ -8,9 +8,6 @@ namespace {
 using namespace forms::describe;
 namespace palette = common::palette;
 
-constexpr common::Colour kWindowColour = 0x80000005;
-constexpr common::Colour kMidGrey = 0x808080;
-
 // The same options, for a control inside `container`.
 Options inside(Options options, const char* container) {
     options.container = container;
@@ -40,9 +37,9 @@ void add_display(std::vector<forms::ControlSpec>& c, const ConsoleBuild& build) 
         c.push_back(rectangle("Shape1", 720, 4500, 10455, 200, threshold_shape(build.threshold)));
     c.insert(c.end(), {
         line("Line2", 600, 5200, 11340, 5200, {.fore = palette::highlight_text, .border_width = 3}),
-        line("Line3", 3310, 4900, 3310, 5200, {.fore = kWindowColour, .border_width = 2}),
-        line("Line4", 5965, 4900, 5965, 5200, {.fore = kWindowColour, .border_width = 2}),
-        line("Line5", 8600, 4900, 8600, 5200, {.fore = kWindowColour, .border_width = 2}),
+        line("Line3", 3310, 4900, 3310, 5200, {.fore = palette::window_background, .border_width = 2}),
+        line("Line4", 5965, 4900, 5965, 5200, {.fore = palette::window_background, .border_width = 2}),
+        line("Line5", 8600, 4900, 8600, 5200, {.fore = palette::window_background, .border_width = 2}),
         label("Label4", 1080, 5300, 0, 0, kScale,
               {.font = plain(13.5), .fore = palette::highlight_text, .back = palette::dark_green, .auto_size = true}),
     });
@@ -98,8 +95,8 @@ void add_operator_panel(std::vector<forms::ControlSpec>& c, const ConsoleBuild& 
         button("Command8", 9360, 480, 1215, 615, "&G.video         +", idle),
         check_box("Check4", 240, 1440, 1215, 615, "&Simul.",
                   {.font = bold(8.25), .back = palette::light_grey, .container = "Frame1"}),
-        line("Line8", 220, 1420, 220, 2060, {.fore = kMidGrey, .container = "Frame1"}),
-        line("Line7", 240, 1410, 1480, 1410, {.fore = kMidGrey, .container = "Frame1"}),
+        line("Line8", 220, 1420, 220, 2060, {.fore = palette::grey, .container = "Frame1"}),
+        line("Line7", 240, 1410, 1480, 1410, {.fore = palette::grey, .container = "Frame1"}),
         line("Line6", 1470, 1410, 1470, 2070, {.fore = palette::dark_grey, .container = "Frame1"}),
         line("Line1", 240, 2070, 1480, 2070, {.fore = palette::dark_grey, .container = "Frame1"}),
         toggle_button("Check5", 1800, 1440, 1215, 615, "S&morzat.", {.font = bold(8.25), .container = "Frame1"}),

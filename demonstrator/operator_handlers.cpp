@@ -62,7 +62,7 @@ void ConsoleWindow::wire_operator_panel() {
     pointing_bar_.on_change = [this] { HScroll1_Change(); };
 
     auto& target_snr = control<forms::ScrollBar>("VScroll1");
-    target_snr.on_change = [this, &target_snr] { engine_.set_target_snr(static_cast<std::int16_t>(20 - target_snr.value())); };
+    target_snr.on_change = [this, &target_snr] { engine_.set_target_snr(static_cast<std::int16_t>(kTargetSnrAtSliderZero - target_snr.value())); };
 }
 
 // Every choice first releases the bias switch: the list's item count decides,

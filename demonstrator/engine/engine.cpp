@@ -77,9 +77,10 @@ void Engine::interpolazione(ConsoleControls& console) {
 }
 
 void Engine::indice(ConsoleControls& console) {
+    // As the old console did, the read-out shows the cell pointed at the previous tick.
     console.show_bearing(etichettebrq_[static_cast<std::size_t>(puntamento_)]);
     puntamento_ = console.pointing_bar();
-    if (settings_.costanterc == 0) settings_.costanterc = 0.1f;
+    if (settings_.costanterc == 0) settings_.costanterc = kRc01Set.costanterc;
     const float unit = scale::reading_unit(settings_.costanterc);
 
     const bool interpolated = console.interpolation_on();
@@ -117,9 +118,9 @@ int Engine::point_with_mouse(float x_twips) {
 }
 
 RangeTexts Engine::calcoloportata(const ConsoleControls& console, common::DecimalSeparator decimal_separator) {
-    if (range_.leggeprop == 0) range_.leggeprop = 20;
-    if (range_.livellobersaglio == 0) range_.livellobersaglio = 27;
-    if (settings_.costanterc == 0) settings_.costanterc = 0.1f;
+    if (range_.leggeprop == 0) range_.leggeprop = kSphericalSpreading;
+    if (range_.livellobersaglio == 0) range_.livellobersaglio = kShipLevelAt10Knots;
+    if (settings_.costanterc == 0) settings_.costanterc = kRc01Set.costanterc;
     const RangeTerms terms = range_terms(range_.livellobersaglio, range_.statomare, settings_.costanterc, snrstimato_);
     return range_texts(scan_ranges(terms, range_.leggeprop), console.scenario_on(), console.interpolation_on(),
                        decimal_separator);

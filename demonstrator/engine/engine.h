@@ -22,6 +22,9 @@ namespace demonstrator {
 // full build) or fixed on beam 25, 75° (the reduced builds).
 enum class TargetChoice { ByBearingList, FixedOnBeam25 };
 
+// The target S/N in dB at load, and with the S/N slider at 0.
+inline constexpr std::int16_t kTargetSnrAtSliderZero = 20;
+
 // The passive sonar console's logic: the one-bit correlator of the 36 beams,
 // the display values of the 289 bearing cells, the read-outs, tracking,
 // interpolation, the analytic scenario and the range calculation, with the
@@ -30,8 +33,8 @@ enum class TargetChoice { ByBearingList, FixedOnBeam25 };
 // what they leave.
 class Engine {
 public:
-    // `Form_Load`: the target S/N 20 dB, the coincidence tables and the bearing
-    // texts. The generator and the clock that re-seeds it are the window's
+    // `Form_Load`: the target S/N at kTargetSnrAtSliderZero, the coincidence
+    // tables and the bearing texts. The generator and the clock that re-seeds it are the window's
     // (scripted in tests).
     Engine(common::RandomSource random, TargetChoice target = TargetChoice::ByBearingList);
 
@@ -84,7 +87,8 @@ public:
     void exclude_bias() { settings_.exclude_bias(); }
     void restore_bias() { settings_.restore_bias(); }
 
-    // `VScroll1_Change`: the target S/N is 20 − the slider's value, in dB.
+    // `VScroll1_Change`: the target S/N is kTargetSnrAtSliderZero − the
+    // slider's value, in dB.
     void set_target_snr(std::int16_t snr_db) { snrbersaglio_ = snr_db; }
 
     // `HScroll1_Change`: true when the bar's new value points into another
@@ -132,7 +136,7 @@ private:
 
     common::RandomSource random_;
     TargetChoice target_;
-    std::int16_t snrbersaglio_ = 20;
+    std::int16_t snrbersaglio_ = kTargetSnrAtSliderZero;
     CorrelatorBeams beams_;
     IntegrationSettings settings_;
     std::array<float, kCells> uscitefasci_{};

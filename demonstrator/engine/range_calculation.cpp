@@ -18,15 +18,17 @@ namespace {
 
 using common::ChoiceRow;
 
-constexpr std::array<ChoiceRow<int>, 4> kSpeeds{{{"10", 27}, {"15", 38}, {"20", 45}, {"25", 51}}};
+constexpr std::array<ChoiceRow<int>, 4> kSpeeds{{{"10", kShipLevelAt10Knots}, {"15", 38}, {"20", 45}, {"25", 51}}};
 constexpr std::array<ChoiceRow<int>, 5> kSeaStates{{{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}}};
-constexpr std::array<ChoiceRow<int>, 2> kLaws{{{"Sfer.", 20}, {"Sf/C", 10}}};
+constexpr std::array<ChoiceRow<int>, 2> kLaws{{{"Sfer.", kSphericalSpreading}, {"Sf/C", 10}}};
 
 // Sea-noise level at 1 kHz by sea state 0 to 5, on the ship levels' reference.
 constexpr std::array<double, 6> kSeaNoiseAt1kHz{-56, -45, -38, -35, -33, -31};
 
 constexpr double kBandLow = 1500, kBandHigh = 3000;
 constexpr double kDetectionIndex = 9;
+// The scans' first range and step, km.
+constexpr double kRangeStep = 0.1;
 
 template <class Table>
 bool choose(std::string_view text, const Table& table, int& setting) {
@@ -70,9 +72,9 @@ RangeTerms range_terms(int livellobersaglio, int statomare, float costanterc, fl
 Ranges scan_ranges(const RangeTerms& terms, int leggeprop) {
     const auto loss = [&](double r) { return common::spreading_loss(r, leggeprop) + terms.absorption * r; };
     Ranges ranges;
-    if (const auto match = common::range_by_scan(loss, terms.loss_at_estimate, 0.1, 100, 0.1))
+    if (const auto match = common::range_by_scan(loss, terms.loss_at_estimate, kRangeStep, 100, kRangeStep))
         ranges.estimated = match->range;
-    if (const auto match = common::range_by_scan(loss, terms.figure_of_merit, 0.1, 500, 0.1))
+    if (const auto match = common::range_by_scan(loss, terms.figure_of_merit, kRangeStep, 500, kRangeStep))
         ranges.detection = match->range;
     if (ranges.estimated.value_or(0) > ranges.detection.value_or(0)) ranges.estimated = ranges.detection;
     return ranges;

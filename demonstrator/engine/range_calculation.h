@@ -7,6 +7,11 @@
 
 namespace demonstrator {
 
+// The ship level at 1 kHz of a target at 10 knots, and the spreading factor
+// of spherical spreading: the calculation's values for a list left unchosen.
+inline constexpr int kShipLevelAt10Knots = 27;
+inline constexpr int kSphericalSpreading = 20;
+
 // The three lists of the range panel; 0 means nothing chosen yet.
 struct RangeSettings {
     int livellobersaglio = 0;  // ship level at 1 kHz: "10" 27, "15" 38, "20" 45, "25" 51 knots

@@ -142,6 +142,7 @@ void RocCalculatorWindow::set_button_colour(const char* button, common::Colour c
     control<forms::Button>(button).set_back_colour(colour);
 }
 
+// The old program kept no other record of a pending question: its button's colour is it.
 bool RocCalculatorWindow::asked(const char* button) const { return control<forms::Button>(button).back_colour() == kAsked; }
 
 void RocCalculatorWindow::empty(std::initializer_list<const char*> controls) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr common::Colour kRed = 0x0000FF, kBlue = 0xFF0000;
+constexpr common::Colour kRed = common::palette::red, kBlue = common::palette::blue;
 constexpr QRgb kRedPixel = 0xFFFF0000, kBluePixel = 0xFF0000FF;
 
 // A raster over a widget of 200 x 100 pixels, its image made.
