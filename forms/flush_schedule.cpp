@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "forms/pending_work.h"
 #include "forms/run_mode.h"
 
 namespace forms {
@@ -24,28 +23,16 @@ FlushSchedule::FlushSchedule(std::function<void()> show) : show_(std::move(show)
     connect(&next_frame_, &QTimer::timeout, this, &FlushSchedule::flush);
 }
 
-FlushSchedule::~FlushSchedule() {
-    if (pending_) work_done();
-}
-
-void FlushSchedule::request() {
-    if (pending_) return;
-    pending_ = true;
-    work_scheduled();
-    QMetaObject::invokeMethod(this, &FlushSchedule::flush, Qt::QueuedConnection);
-}
-
 // Runs from the event loop, between handlers. Live, a flush within a frame of
 // the last showing waits for the next frame.
 void FlushSchedule::flush() {
-    if (!pending_) return;
+    if (!flush_.pending()) return;
     const qint64 since = since_shown_.isValid() ? since_shown_.elapsed() : frame_ms_;
     if (!driven() && since < frame_ms_) {
         if (!next_frame_.isActive()) next_frame_.start(static_cast<int>(frame_ms_ - since));
         return;
     }
-    pending_ = false;
-    work_done();
+    flush_.done();
     show_();
 }
 

@@ -51,10 +51,6 @@ Form::Form(const FormSpec& description, const std::vector<ControlSpec>& controls
     canvas_->setGeometry(rect());
 }
 
-Form::~Form() {
-    if (paint_scheduled_) work_done();
-}
-
 // The normal size holds every control with a margin as wide as the gap the
 // controls leave at the top left, within the screen's free area.
 QSize Form::normal_size() const {
@@ -125,9 +121,9 @@ void Form::showEvent(QShowEvent* e) {
 // a window manager maximises a window before it first shows, and where there
 // is none the window is sized to the screen here.
 bool Form::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == canvas_ && e->type() == QEvent::Paint && painted_size_.isEmpty() && !paint_scheduled_) {
+    if (watched == canvas_ && e->type() == QEvent::Paint && painted_size_.isEmpty() && !paint_.pending()) {
         fill_screen_if_not_maximised();
-        schedule_paint();
+        paint_.request();
     }
     return false;
 }
@@ -143,21 +139,12 @@ void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     canvas_->setGeometry(rect());
     if (!painted_size_.isEmpty() && (width() > painted_size_.width() || height() > painted_size_.height()))
-        schedule_paint();
-}
-
-// Several resizes while a window opens give one repaint.
-void Form::schedule_paint() {
-    if (paint_scheduled_) return;
-    paint_scheduled_ = true;
-    work_scheduled();
-    QMetaObject::invokeMethod(this, &Form::run_scheduled_paint, Qt::QueuedConnection);
+        paint_.request();
 }
 
 void Form::run_scheduled_paint() {
-    if (!paint_scheduled_) return;
-    paint_scheduled_ = false;
-    work_done();
+    if (!paint_.pending()) return;
+    paint_.done();
     painted_size_ = painted_size_.expandedTo(size());
     clear_wide_vector_state();  // the event loop's painting may have left it set
     Form_Paint();

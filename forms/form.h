@@ -10,6 +10,7 @@
 #include "forms/canvas.h"
 #include "forms/control_spec.h"
 #include "forms/controls.h"
+#include "forms/pending_work.h"
 #include "forms/scripted_random.h"
 
 namespace forms {
@@ -31,7 +32,6 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     Form(const FormSpec& description, const std::vector<ControlSpec>& controls);
-    ~Form() override;
 
     Canvas& canvas() { return *canvas_; }
     // The window's background colour, which its surface shows.
@@ -93,7 +93,6 @@ private:
     void build(const ControlSpec& description);
     QSize normal_size() const;
     void fill_screen_if_not_maximised();
-    void schedule_paint();
     void run_scheduled_paint();
     // Closes the window that the user closed during a paced pass, once the
     // pass has returned; the program ends if no other window is open.
@@ -107,7 +106,8 @@ private:
     common::UniformSource* generator_;
     common::Clock* clock_;
     QSize painted_size_;
-    bool paint_scheduled_ = false;
+    // Several resizes while a window opens give one repaint.
+    PendingCall paint_{*this, [this] { run_scheduled_paint(); }};
     bool shown_before_ = false;
     bool close_after_pass_ = false;
     bool closed_ = false;

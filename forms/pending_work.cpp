@@ -24,4 +24,20 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
+PendingCall::~PendingCall() {
+    if (pending_) work_done();
+}
+
+void PendingCall::request() {
+    if (pending_) return;
+    pending_ = true;
+    work_scheduled();
+    QMetaObject::invokeMethod(&context_, [this] { call_(); }, Qt::QueuedConnection);
+}
+
+void PendingCall::done() {
+    pending_ = false;
+    work_done();
+}
+
 }  // namespace forms
