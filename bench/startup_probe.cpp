@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     }
     forms::prepare_application();
     forms::set_current_program(argv[1]);
-    if (!forms::open_start_window()) return 1;
-    if (argc == 3 && !forms::open_window(argv[2])) return 1;
+    forms::open_start_window();
+    if (argc == 3) forms::open_window(argv[2]);
     return QApplication::exec();
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QStyleFactory>
+#include <cstdlib>
+#include <iostream>
 #include <map>
 
 #include "forms/access_keys.h"
@@ -68,7 +70,10 @@ Form* open_window(const char* name) {
         return slot;
     }
     const auto factory = r.factories.find({r.current, name});
-    if (factory == r.factories.end()) return nullptr;
+    if (factory == r.factories.end()) {
+        std::cerr << "program " << r.current << ": window " << name << " is not linked in\n";
+        std::abort();
+    }
     Form* form = factory->second();
     form->setAttribute(Qt::WA_DeleteOnClose);
     slot = form;
@@ -80,7 +85,11 @@ Form* open_window(const char* name) {
 
 Form* open_start_window() {
     const auto start = registry().start_windows.find(registry().current);
-    return start == registry().start_windows.end() ? nullptr : open_window(start->second.c_str());
+    if (start == registry().start_windows.end()) {
+        std::cerr << "program " << registry().current << " is not linked in\n";
+        std::abort();
+    }
+    return open_window(start->second.c_str());
 }
 
 Form* find_window(const std::string& name) {
@@ -95,10 +104,14 @@ void prepare_application() {
 }
 
 int run_program(const char* program, int argc, char** argv) {
+    if (!has_program(program)) {
+        std::cerr << "program " << program << " is not linked in\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     prepare_application();
     set_current_program(program);
-    if (!open_start_window()) return 1;
+    open_start_window();
     return QApplication::exec();
 }
 

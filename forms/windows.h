@@ -24,10 +24,13 @@ const std::string& current_program();
 
 // Opens a window of the current program: created from its description and
 // shown maximised the first time, brought to the front unchanged afterwards.
-// A window the user closed is created afresh next time.
+// A window the user closed is created afresh next time. A window the program
+// does not have is a fault of its build: the program says which on standard
+// error and ends at once.
 Form* open_window(const char* name);
 
-// Opens the current program's start-up window.
+// Opens the current program's start-up window; a program not linked in ends
+// the process as a missing window does.
 Form* open_start_window();
 
 // The window if it is open, else null.
@@ -37,7 +40,8 @@ Form* find_window(const std::string& name);
 void prepare_application();
 
 // The whole life of a program: its start-up window, then events until the
-// last window closes.
+// last window closes. A program not linked in says so on standard error and
+// returns 1.
 int run_program(const char* program, int argc, char** argv);
 
 }  // namespace forms

@@ -182,7 +182,7 @@ bool ScriptDriver::program(const Command& c) {
     if (!forms::has_program(c.target)) return fail(c, "unknown program");
     close_all_windows();
     forms::set_current_program(c.target);
-    if (!forms::open_start_window()) return fail(c, "program has no start-up window");
+    forms::open_start_window();
     settle();
     return true;
 }
@@ -193,7 +193,8 @@ bool ScriptDriver::locale(const Command& c) {
 }
 
 bool ScriptDriver::open(const Command& c) {
-    if (!forms::open_window(c.target.c_str())) return fail(c, "unknown window");
+    if (!forms::has_window(forms::current_program(), c.target)) return fail(c, "unknown window");
+    forms::open_window(c.target.c_str());
     settle();
     return true;
 }

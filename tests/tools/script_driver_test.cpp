@@ -11,6 +11,7 @@ TEST_F(Driver, AnUnknownWindowIsAFault) {
     tools::ScriptDriver driver(out, err);
     EXPECT_TRUE(driver.run_line("program ondavera"));
     EXPECT_FALSE(driver.run_line("print Form99.Label1"));
+    EXPECT_FALSE(driver.run_line("open Form99"));
     EXPECT_FALSE(driver.run_line("print Form1.Label99"));
     EXPECT_FALSE(driver.run_line("frobnicate Form1"));
     EXPECT_EQ(out.str(), "");

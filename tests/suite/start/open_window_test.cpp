@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPointer>
+#include <cstdlib>
 
 #include "forms/windows.h"
 #include "tests/driver_fixture.h"
@@ -94,6 +95,33 @@ TEST_F(OpenWindow, AMarkCountsWhatIsDrawnFromThere) {
     EXPECT_EQ(run("program zudavivad\nmark Form15\ncanvas Form15\n"), "");
     EXPECT_EQ(run("paint Form15\ncanvas Form15\n"),
               "Form15.canvas point &H00000000 6615\nForm15.canvas line &H00000000 2\n");
+}
+
+// A window or a program missing from a build is named on standard error, and
+// the program ends then and there.
+using MissingWindowDeathTest = DriverTest;
+
+TEST_F(MissingWindowDeathTest, AWindowNotLinkedInEndsTheProgramNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            forms::set_current_program("ondavera");
+            forms::open_window("Form99");
+        },
+        "program ondavera: window Form99 is not linked in");
+    EXPECT_DEATH(
+        {
+            forms::register_program("senza_finestre", "Form1");
+            forms::set_current_program("senza_finestre");
+            forms::open_start_window();
+        },
+        "program senza_finestre: window Form1 is not linked in");
+}
+
+TEST_F(MissingWindowDeathTest, AProgramNotLinkedInReturnsOneNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(forms::run_program("nessuno", 0, nullptr)), testing::ExitedWithCode(1),
+                "program nessuno is not linked in");
 }
 
 }  // namespace
