@@ -259,9 +259,11 @@ TEST_F(CorrelationCurves, TheNoisyCurveIsScaledAndClampedBelow) {
     EXPECT_TRUE(std::all_of(points.begin(), points.end(), [](const auto& d) { return d.y == 2240.0f; }));
 }
 
+using CorrelationCurvesLive = CorrelationCurves;
+
 // A full scale that is negative and tiny stops the counter from moving, or
 // would take ages to reach the end: the sweep ends all the same.
-TEST_F(CorrelationCurves, ATinyNegativeFullScaleEnds) {
+TEST_F(CorrelationCurvesLive, ATinyNegativeFullScaleEnds) {
     const auto start = std::chrono::steady_clock::now();
     for (double full_scale : {-1e-20, -1e-15}) {
         const auto& points = plot(Curve::AnalogLowPass, {.frequenza = 1000, .fondoscala = full_scale});

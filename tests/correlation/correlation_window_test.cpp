@@ -233,16 +233,22 @@ TEST_F(CorrelationWindowTest, AStoppedCurveLeavesTheWindowUsable) {
     EXPECT_EQ(points_in("Form1", common::palette::blue), 10000);
 }
 
-// A pasted full scale of -1e-20 used to hang the sweep; a huge y scale in the
-// unlimited seventh box hands no far-off point to the surface.
-TEST_F(CorrelationWindowTest, ExtremeValuesNeitherHangNorReachTheSurface) {
+using CorrelationWindowLive = CorrelationWindowTest;
+
+// A pasted full scale of -1e-20 used to hang the sweep.
+TEST_F(CorrelationWindowLive, ATinyNegativeFullScaleDoesNotHang) {
     run("program corralgo\n");
     const auto start = std::chrono::steady_clock::now();
     validate("Form1", "ANAL. C = f(F,tc)", {"1000", "-1e-20", "0"});
     run("click Form1.Command1\n");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(points_in("Form1", common::palette::blue), 0);
+}
 
+// A huge y scale in the unlimited seventh box hands no far-off point to the
+// surface.
+TEST_F(CorrelationWindowTest, ExtremeYScalesNeverReachTheSurface) {
+    run("program corralgo\n");
     for (const char* scale : {"1e300", "1e999", "-1e400"}) {
         validate("Form1", "DIG. C = f(F1,F2,tc,s/n,rc)", {"1000", "2000", "1000", "500", "0", "1", scale});
         run("click Form1.Command1\n");

@@ -122,7 +122,7 @@ void process_events_for(int ms) {
     while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-TEST(FormsTimer, TicksOnlyWhenEnabledWithAHandler) {
+TEST(FormsTimerLive, TicksOnlyWhenEnabledWithAHandler) {
     LiveMode live;
     forms::Timer timer(nullptr);
     int ticks = 0;
@@ -140,7 +140,7 @@ TEST(FormsTimer, TicksOnlyWhenEnabledWithAHandler) {
 // A handler that outlasts its interval, with the events let through: no
 // tick runs inside it, one follows as soon as it ends, and the next keeps
 // the interval.
-TEST(FormsTimer, AHandlerLongerThanItsIntervalTicksAgainOnceItEndsWithoutPilingUp) {
+TEST(FormsTimerLive, AHandlerLongerThanItsIntervalTicksAgainOnceItEndsWithoutPilingUp) {
     LiveMode live;
     forms::Timer timer(nullptr);
     QElapsedTimer clock;

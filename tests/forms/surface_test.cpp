@@ -156,7 +156,7 @@ TEST(Surface, DrawingShowsWhenTheHandlerReturnsAndOnlyWhereItChanged) {
     EXPECT_EQ(watch.areas[0], QRect(QPoint(100, 100), QPoint(200, 200)));
 }
 
-TEST(Surface, LiveFlushesComeAtMostOnceAFrame) {
+TEST(SurfaceLive, FlushesComeAtMostOnceAFrame) {
     LiveMode live;
     Painted form;
     show_at(form, QSize(800, 600));
@@ -211,7 +211,7 @@ TEST(Surface, ARepaintRunsWhenTheWindowGrowsPastItsLargestSize) {
 
 // A paced pass: the drawing shows step by step, input acts between steps,
 // and the pass is never entered twice.
-TEST(Surface, APacedPassShowsItsStepsAndLetsInputThrough) {
+TEST(SurfaceLive, APacedPassShowsItsStepsAndLetsInputThrough) {
     LiveMode live;
     Painted form;
     show_at(form, QSize(800, 600));
@@ -294,7 +294,7 @@ TEST(Surface, APassThatTakesNoInputHoldsPressesButTakesAClose) {
 
 // Closing the window during a pass ends the pass; the window goes once the
 // pass has returned (run under AddressSanitizer in CI).
-TEST(Surface, ClosingTheWindowEndsItsPassCleanly) {
+TEST(SurfaceLive, ClosingTheWindowEndsItsPassCleanly) {
     LiveMode live;
     QPointer<Painted> form = new Painted;
     form->setAttribute(Qt::WA_DeleteOnClose);
@@ -323,7 +323,7 @@ TEST(Surface, ClosingTheWindowEndsItsPassCleanly) {
 // The user closing the last window during a pass ends the program once the
 // pass has returned, as closing it at any other time does; with another
 // window open the program goes on.
-TEST(Surface, ClosingTheLastWindowDuringAPassEndsTheProgram) {
+TEST(SurfaceLive, ClosingTheLastWindowDuringAPassEndsTheProgram) {
     LiveMode live;
     QApplication::setQuitOnLastWindowClosed(true);
     for (const bool another_open : {false, true}) {

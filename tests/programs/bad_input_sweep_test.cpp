@@ -29,9 +29,9 @@ bool shows_non_number(const QString& text) {
 // every list choice and every button pressed through the window, every timer
 // ticked: no window may crash, hang, print
 // "nan" or "inf", or hand a non-finite coordinate to its surface.
-class BadInputSweep : public DriverTest, public testing::WithParamInterface<std::string> {};
+class BadInputSweepLive : public DriverTest, public testing::WithParamInterface<std::string> {};
 
-TEST_P(BadInputSweep, NoWindowShowsNanOrDrawsOffTheNumbers) {
+TEST_P(BadInputSweepLive, NoWindowShowsNanOrDrawsOffTheNumbers) {
     const std::string program = GetParam();
     ASSERT_TRUE(forms::has_program(program));
     for (const std::string& window : forms::window_names(program)) {
@@ -85,7 +85,7 @@ TEST_P(BadInputSweep, NoWindowShowsNanOrDrawsOffTheNumbers) {
 // The correlation simulator takes no typed input, only two lists read by exact
 // text, and each of its presses runs up to 723 million draws: its own tests
 // cover its lists.
-INSTANTIATE_TEST_SUITE_P(Programs, BadInputSweep,
+INSTANTIATE_TEST_SUITE_P(Programs, BadInputSweepLive,
                          testing::Values("ondavera", "corralgo", "zudavivad", "neptira", "neptira_b", "neptira_c",
                                          "neptira_d", "vavodera", "arraydir", "beamdemo", "coherdemo", "rocalc"));
 

@@ -120,9 +120,11 @@ TEST_F(PreformedBeams, AvvioDrawsTheRingedFrameTheFanAndTheAxes) {
     EXPECT_EQ(circles_of("Form2").size(), 2 * 648000u);
 }
 
+using PreformedBeamsLive = PreformedBeams;
+
 // Live, the fan grows in steps a frame apart while events go on: "indietro"
 // brings Form1 forward meanwhile, and a second "Avvio" adds nothing.
-TEST_F(PreformedBeams, LiveTheFanGrowsVisiblyAndInputGoesOn) {
+TEST_F(PreformedBeamsLive, TheFanGrowsVisiblyAndInputGoesOn) {
     LiveMode live;
     run("program beamdemo\nclick Form1.Label5\n");
     forms::Form* form1 = forms::find_window("Form1");
@@ -153,7 +155,7 @@ TEST_F(PreformedBeams, LiveTheFanGrowsVisiblyAndInputGoesOn) {
 
 // Form1 closed while the fan grows, then asked for again from Form2 before
 // the fan is whole: it opens afresh, and the direction goes on.
-TEST_F(PreformedBeams, LiveForm1ClosedAndReopenedWhileTheFanGrows) {
+TEST_F(PreformedBeamsLive, Form1ClosedAndReopenedWhileTheFanGrows) {
     LiveMode live;
     run("program beamdemo\nclick Form1.Command1\nclick Form1.Label5\n");
     QPointer<forms::Form> old_form1 = forms::find_window("Form1");
@@ -195,7 +197,7 @@ TEST_F(PreformedBeams, TheTableShowsTheCountsOfEqualBitPairs) {
 }
 
 // Closing Form2 while its fan grows ends the pass at once; Form1 stays.
-TEST_F(PreformedBeams, LiveClosingMidFanEndsCleanly) {
+TEST_F(PreformedBeamsLive, ClosingMidFanEndsCleanly) {
     LiveMode live;
     run("program beamdemo\nclick Form1.Label5\n");
     QPointer<forms::Form> form2 = forms::find_window("Form2");

@@ -98,9 +98,11 @@ TEST_F(CoherentSignals, TheBarsSetTheBaselinesOfTheCopies) {
     }
 }
 
+using CoherentSignalsLive = CoherentSignals;
+
 // Live: a pass is traced over many frames while the bars go on moving; a
 // bar moved meanwhile acts from the next pass.
-TEST_F(CoherentSignals, LiveTheBarsActFromTheNextPass) {
+TEST_F(CoherentSignalsLive, TheBarsActFromTheNextPass) {
     LiveMode live;
     forms::Form* form = open_live();
     auto& timer = form->control<forms::Timer>("Timer1");
@@ -128,7 +130,7 @@ TEST_F(CoherentSignals, LiveTheBarsActFromTheNextPass) {
 
 // Live, with the timer running, closing the window mid-pass ends it cleanly
 // and soon.
-TEST_F(CoherentSignals, LiveClosingMidAnimationEndsCleanly) {
+TEST_F(CoherentSignalsLive, ClosingMidAnimationEndsCleanly) {
     LiveMode live;
     QPointer<forms::Form> form = open_live();
     QElapsedTimer took;

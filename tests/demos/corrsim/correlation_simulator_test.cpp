@@ -258,7 +258,7 @@ TEST(SimulatedCurve, Beta6400At20000SamplesLiesBelowTheComputedCurve) {
     EXPECT_NEAR(offsets[120] + corrsim::correlation_y(corrsim::computed_correlation(0)), 2320, 60);
 }
 
-TEST(InOrderWorkers, DeliversEachResultInIndexOrderWhileLaterOnesRun) {
+TEST(InOrderWorkersLive, DeliversEachResultInIndexOrderWhileLaterOnesRun) {
     for (unsigned workers : {1u, 2u, 0u}) {
         constexpr std::size_t kJobs = 50;
         std::mutex m;
@@ -292,7 +292,7 @@ TEST(InOrderWorkers, DeliversEachResultInIndexOrderWhileLaterOnesRun) {
     }
 }
 
-TEST(InOrderWorkers, ADeliveryThatSaysStopEndsTheRun) {
+TEST(InOrderWorkersLive, ADeliveryThatSaysStopEndsTheRun) {
     std::atomic<int> ran{0};
     std::vector<std::size_t> delivered;
     corrsim::run_in_index_order(
@@ -367,7 +367,7 @@ TEST(InOrderWorkers, AsManyThreadsAsUsableCores) {
     EXPECT_EQ(corrsim::usable_cores(), static_cast<unsigned>(CPU_COUNT(&all)));
 }
 
-TEST(InOrderWorkers, ADeliveryThatThrowsStopsTheWork) {
+TEST(InOrderWorkersLive, ADeliveryThatThrowsStopsTheWork) {
     std::atomic<int> ran{0};
     EXPECT_THROW(corrsim::run_in_index_order(
                      10000, 2,

@@ -193,11 +193,13 @@ TEST_F(CorrelationSimulatorWindowTest, OwnRandomSourceReseededFromTheClock) {
     EXPECT_NEAR(first[120], 2133, 1000);
 }
 
+using CorrelationSimulatorWindowLive = CorrelationSimulatorWindowTest;
+
 // Live: the window shows the circles while they come, and anything that
 // reaches a button during the run is done after it, in order: here Reset,
 // then the computed curve. (The user's own presses and keys the window
 // system holds back until the run has returned.)
-TEST_F(CorrelationSimulatorWindowTest, LiveRunShowsItsProgressAndHoldsWhatArrives) {
+TEST_F(CorrelationSimulatorWindowLive, RunShowsItsProgressAndHoldsWhatArrives) {
     LiveMode live;
     run("program corrsim\n");
     draw_from_seeded_generators(5, [this] {
@@ -234,7 +236,7 @@ TEST_F(CorrelationSimulatorWindowTest, LiveRunShowsItsProgressAndHoldsWhatArrive
 
 // Closed during a run, the window leaves the screen at once, the run ends
 // with the S values under way, and the window closes.
-TEST_F(CorrelationSimulatorWindowTest, ClosedDuringARunItEndsTheRunAndCloses) {
+TEST_F(CorrelationSimulatorWindowLive, ClosedDuringARunItEndsTheRunAndCloses) {
     LiveMode live;
     run("program corrsim\nchoose Form1.Combo2 200000\n");
     draw_from_seeded_generators(5, [this] { QMetaObject::invokeMethod(&window(), "close", Qt::QueuedConnection); });

@@ -245,7 +245,9 @@ TEST_F(RocCalculatorWindowTest, NoLabelShowsNanOrInf) {
 // Live, the timers run by themselves from the start: a long question asked
 // is answered at the timer's next tick, within a second and before the tick
 // after it (the bound leaves room for a loaded machine).
-TEST_F(RocCalculatorWindowTest, LiveTimersAnswerWithinASecond) {
+using RocCalculatorWindowLive = RocCalculatorWindowTest;
+
+TEST_F(RocCalculatorWindowLive, TimersAnswerWithinASecond) {
     LiveMode live;
     run("program rocalc\nlocale en_US\ntype Form1.Text5 4\nclick Form1.Command4\n");
     auto& button = forms::find_window("Form1")->control<forms::Button>("Command4");

@@ -246,7 +246,9 @@ TEST_F(Directivity, StopsLeaveTheResultsAsTheyWere) {
     }
 }
 
-TEST_F(Directivity, HugeArgumentsEndInReasonableTime) {
+using DirectivityLive = Directivity;
+
+TEST_F(DirectivityLive, HugeArgumentsEndInReasonableTime) {
     // The integral's argument past 1e140: slow cosines, but the press ends.
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(run("program ondavera\nlocale it_IT\nopen Form5\npaste Form5.Text1 1e70\npaste Form5.Text2 1e70\n"
