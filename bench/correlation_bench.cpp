@@ -4,7 +4,7 @@
 
 #include "common/correlation_curves.h"
 #include "forms/form.h"
-#include "forms/windows.h"
+#include "bench/opened_window.h"
 
 namespace {
 
@@ -13,12 +13,7 @@ using common::CorrelationCurve;
 // The correlation window of the workbench program, with every value stored
 // through its boxes and "Convalida dati", as a user would have it.
 forms::Form& workbench_with(std::string_view item, std::initializer_list<const char*> boxes) {
-    static forms::Form* form = [] {
-        forms::set_current_program("corralgo");
-        forms::Form* f = forms::open_window("Form1");
-        QCoreApplication::processEvents();
-        return f;
-    }();
+    forms::Form* form = &opened_window("corralgo", "Form1");
     auto& list = form->control<forms::ComboBox>("Combo1");
     list.choose(list.findText(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()))));
     int box = 1;

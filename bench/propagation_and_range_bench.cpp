@@ -5,17 +5,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "forms/windows.h"
+#include "bench/opened_window.h"
 
 namespace {
 
-// A window of the suite, opened maximised with its first repaint done.
-forms::Form& suite_window(const char* name) {
-    forms::set_current_program("ondavera");
-    forms::Form* form = forms::open_window(name);
-    QCoreApplication::processEvents();
-    return *form;
-}
+forms::Form& suite_window(const char* name) { return opened_window("ondavera", name); }
 
 // Presses "Calcolo" over and over; between presses the window returns to its
 // event loop.

@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 
-#include "forms/pending_work.h"
-#include "forms/windows.h"
+#include "bench/opened_window.h"
 
 namespace {
 
@@ -14,8 +13,7 @@ namespace {
 // out.
 void BM_DemoHandler(benchmark::State& state, const char* program, const char* form,
                     const std::function<void(forms::Form&)>& handler) {
-    forms::set_current_program(program);
-    forms::Form* window = forms::open_window(form);
+    forms::Form* window = &opened_window(program, form);
     for (forms::Timer* t : window->findChildren<forms::Timer*>()) t->set_enabled(false);
     window->canvas().set_pace(0);
     forms::settle();

@@ -7,7 +7,6 @@
 #include "demos/corrsim/correlation_simulator_window.h"
 #include "forms/pending_work.h"
 #include "forms/windows.h"
-#include "tools/offscreen_screen.h"
 
 namespace {
 
@@ -78,14 +77,3 @@ BENCHMARK_CAPTURE(BM_RocQuestionThroughTheWindow, DetectionProbability, Question
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    tools::use_offscreen_screen();
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    forms::prepare_application();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

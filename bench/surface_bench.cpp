@@ -9,7 +9,6 @@
 #include "common/polar_grid.h"
 #include "forms/form.h"
 #include "forms/units.h"
-#include "tools/offscreen_screen.h"
 
 namespace {
 
@@ -108,12 +107,3 @@ void BM_SamePointsOneDrawPointEach(benchmark::State& state) {
 BENCHMARK(BM_SamePointsOneDrawPointEach)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    tools::use_offscreen_screen();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

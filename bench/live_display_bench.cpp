@@ -1,35 +1,12 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <string>
 
 #include "common/palette.h"
+#include "forms/form.h"
 #include "forms/pending_work.h"
-#include "forms/windows.h"
 
 namespace {
-
-// Runs the event loop until the window's first repaint has run and reached
-// the screen.
-void settle() { forms::settle(); }
-
-// Opening a window, from the request to its first repaint shown; the window
-// is closed and let go between runs, so each run opens it afresh. A window
-// that animates from the start would go on drawing: its timers are stopped
-// before the first repaint.
-void BM_OpenWindow(benchmark::State& state, std::string program, std::string name) {
-    forms::set_current_program(program);
-    for (auto _ : state) {
-        forms::Form* form = forms::open_window(name.c_str());
-        for (forms::Timer* t : form->findChildren<forms::Timer*>()) t->set_enabled(false);
-        settle();
-        state.PauseTiming();
-        form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        settle();
-        state.ResumeTiming();
-    }
-}
 
 // The bars of a live bearing display: 289 cells, each a yellow line from the
 // base up to the bar's top and a line in the ground colour from there up to
@@ -38,7 +15,7 @@ forms::Form& display() {
     static forms::Form* form = [] {
         auto* f = new forms::Form({.name = "FormBars", .caption = "bars", .back = 0x008000}, {});
         f->showMaximized();
-        settle();
+        forms::settle();
         return f;
     }();
     return *form;
@@ -100,13 +77,5 @@ void BM_ThreeTracesOfCircles(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 3 * 4990);
 }
 BENCHMARK(BM_ThreeTracesOfCircles)->Unit(benchmark::kMillisecond);
-
-[[maybe_unused]] const bool registered = [] {
-    for (const std::string& program : forms::program_names())
-        for (const std::string& name : forms::window_names(program))
-            benchmark::RegisterBenchmark(("BM_OpenWindow/" + program + "/" + name).c_str(), BM_OpenWindow, program, name)
-                ->Unit(benchmark::kMillisecond);
-    return true;
-}();
 
 }  // namespace
