@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless.
-# BUILD_DIR and CMAKE_ARGS choose another build (CI uses them for sanitizers).
+# BUILD_DIR and CMAKE_ARGS choose another build (CI uses them for sanitizers);
+# SKIP_DEPS=1 leaves out the check for missing packages.
 set -euo pipefail
 cd "$(dirname "$0")"
 build="${BUILD_DIR:-build}"
-scripts/install-deps.sh
+[ "${SKIP_DEPS:-0}" = 1 ] || scripts/install-deps.sh
 # shellcheck disable=SC2086
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release ${CMAKE_ARGS:-} >/dev/null
 cmake --build "$build"

@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 
-#include "bench/opened_window.h"
+#include "forms/run_mode.h"
+#include "forms/windows.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ namespace {
 // out.
 void BM_DemoHandler(benchmark::State& state, const char* program, const char* form,
                     const std::function<void(forms::Form&)>& handler) {
-    forms::Form* window = &opened_window(program, form);
+    forms::set_current_program(program);
+    forms::Form* window = forms::open_window(form);
     for (forms::Timer* t : window->findChildren<forms::Timer*>()) t->set_enabled(false);
     window->canvas().set_pace(0);
     forms::settle();
