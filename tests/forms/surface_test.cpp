@@ -253,7 +253,7 @@ TEST(Surface, DrivenPassesRunWhole) {
 // A pass that takes no input: a press that reaches the window while it runs
 // (as the window system delivers one, to the window) is done after it, and
 // a close request is taken during it and ends it.
-TEST(Surface, APassThatTakesNoInputHoldsPressesButTakesAClose) {
+TEST(SurfaceLive, APassThatTakesNoInputHoldsPressesButTakesAClose) {
     LiveMode live;
     QPointer<Painted> form = new Painted;
     form->setAttribute(Qt::WA_DeleteOnClose);

@@ -312,7 +312,7 @@ TEST(InOrderWorkersLive, ADeliveryThatSaysStopEndsTheRun) {
 
 // While the next result is not done, the waiting call runs on the calling
 // thread; once it says stop, the jobs under way end and no other starts.
-TEST(InOrderWorkers, AWaitThatSaysStopEndsTheRunWithTheJobsUnderWay) {
+TEST(InOrderWorkersLive, AWaitThatSaysStopEndsTheRunWithTheJobsUnderWay) {
     std::atomic<int> started{0};
     std::atomic<bool> stopped{false};
     std::atomic<int> started_after_stop{0};
