@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 
-#include "forms/run_mode.h"
+#include "forms/pending_work.h"
 #include "forms/windows.h"
 
 namespace {
