@@ -11,4 +11,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release ${CMAKE_ARGS:-} >/dev
 cmake --build "$build"
 # The windows under test run on Qt's offscreen platform with a large screen.
 unset QT_QPA_PLATFORM
+# Qt keeps its runtime files in the build tree, so a test run leaves nothing in /tmp.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$PWD/$build/xdg-runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+fi
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
